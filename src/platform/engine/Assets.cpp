@@ -1,0 +1,134 @@
+#include "platform/engine/Assets.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/engine/Backend.h"
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+// 1 world unit is 540 picture units (a 1080-pixel-tall reference screen is 2 units).
+constexpr float kUnitsPerWorld = 540.0f;
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return static_cast<bool>(in) || in.eof();
+}
+
+bool Attribute(const std::string& tag, const char* name, std::string& out) {
+    std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
+    std::smatch m;
+    if (!std::regex_search(tag, m, re)) return false;
+    out = m[1];
+    return true;
+}
+
+bool Number(const std::string& s, float& out) {
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return end != s.c_str() && out > 0;
+}
+
+// PNG width and height from the IHDR chunk.
+bool ReadPngSize(const std::string& data, Vec2& size) {
+    if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return false;
+    auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned>(static_cast<unsigned char>(data[at])) << 24) |
+               (static_cast<unsigned>(static_cast<unsigned char>(data[at + 1])) << 16) |
+               (static_cast<unsigned>(static_cast<unsigned char>(data[at + 2])) << 8) |
+               static_cast<unsigned>(static_cast<unsigned char>(data[at + 3]));
+    };
+    size = {static_cast<float>(be32(16)), static_cast<float>(be32(20))};
+    return size.x > 0 && size.y > 0;
+}
+}  // namespace
+
+std::string Assets::Resolve(const std::string& path) const {
+    if (fs::path(path).is_absolute()) return path;
+    return (fs::path(root_) / path).string();
+}
+
+bool Assets::ReadSvgSize(const std::string& text, Vec2& size) {
+    auto start = text.find("<svg");
+    if (start == std::string::npos) return false;
+    auto end = text.find('>', start);
+    if (end == std::string::npos) return false;
+    std::string tag = text.substr(start, end - start);
+    std::string w, h, vb;
+    float fw, fh;
+    if (Attribute(tag, "width", w) && Attribute(tag, "height", h) && Number(w, fw) && Number(h, fh)) {
+        size = {fw, fh};
+        return true;
+    }
+    if (Attribute(tag, "viewBox", vb)) {
+        std::istringstream in(vb);
+        float x, y;
+        if (in >> x >> y >> fw >> fh && fw > 0 && fh > 0) {
+            size = {fw, fh};
+            return true;
+        }
+    }
+    return false;
+}
+
+SpriteRef Assets::LoadSprite(const std::string& path) {
+    if (path.empty()) return nullptr;
+    auto it = sprites_.find(path);
+    if (it != sprites_.end()) return it->second;
+    std::string full = Resolve(path), data;
+    SpriteRef result;
+    Vec2 units;
+    if (!ReadFile(full, data)) {
+        Log::Warning("Sprite " + path + " not found at " + full);
+    } else if (!(full.ends_with(".png") ? ReadPngSize(data, units) : ReadSvgSize(data, units))) {
+        Log::Warning("Sprite " + path + " is not a readable picture (no size)");
+    } else {
+        auto s = std::make_shared<SpriteAsset>();
+        s->path = path;
+        s->fullPath = full;
+        s->size = units * (1.0f / kUnitsPerWorld);
+        result = s;
+    }
+    sprites_[path] = result;  // a failure is remembered, so it warns once
+    return result;
+}
+
+ClipRef Assets::LoadClip(const std::string& path) {
+    if (path.empty()) return nullptr;
+    auto it = clips_.find(path);
+    if (it != clips_.end()) return it->second;
+    ClipRef result;
+    std::string full;
+    for (const char* ext : {"", ".ogg", ".wav", ".mp3"}) {
+        std::string candidate = Resolve(path + ext);
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) { full = candidate; break; }
+    }
+    if (full.empty()) {
+        Log::Warning("Sound " + path + " not found under " + root_);
+    } else {
+        auto clip = std::make_shared<AudioClip>();
+        clip->path = path;
+        clip->fullPath = full;
+        if (audio_ && !audio_->Load(*clip)) {
+            Log::Warning("Sound " + path + " could not be read (" + full + ")");
+        } else {
+            result = clip;
+        }
+    }
+    clips_[path] = result;
+    return result;
+}
+
+}  // namespace engine

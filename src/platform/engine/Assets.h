@@ -1,0 +1,53 @@
+#pragma once
+// Sprites and sound clips loaded by asset path (relative to the asset root, e.g.
+// "sprites/house/tile_dishes.svg" or "sounds/Music/menu" with or without the file extension).
+// A missing or unreadable asset gives an empty reference and one warning naming it.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+struct SpriteAsset {
+    std::string path;      // as asked for
+    std::string fullPath;  // the file on disk
+    Vec2 size;             // natural size in world units (SVG user units / 540, PNG pixels / 540)
+    Vec2 pivot{0.5f, 0.5f};
+};
+using SpriteRef = std::shared_ptr<const SpriteAsset>;
+
+struct AudioClip {
+    std::string path;
+    std::string fullPath;
+    double length = 0;         // seconds
+    std::int64_t backendId = -1;  // the audio backend's handle of the decoded data
+};
+using ClipRef = std::shared_ptr<const AudioClip>;
+
+class IAudioBackend;
+
+class Assets {
+public:
+    void SetRoot(std::string root) { root_ = std::move(root); }
+    const std::string& Root() const { return root_; }
+    std::string Resolve(const std::string& path) const;  // root + path
+
+    SpriteRef LoadSprite(const std::string& path);
+    ClipRef LoadClip(const std::string& path);  // tries path, then .ogg, .wav, .mp3
+    void SetAudio(IAudioBackend* audio) { audio_ = audio; }
+
+    // Reads an SVG's width and height (or viewBox) in user units; false when it has none.
+    static bool ReadSvgSize(const std::string& text, Vec2& size);
+
+private:
+    std::string root_ = "assets";
+    IAudioBackend* audio_ = nullptr;
+    std::map<std::string, SpriteRef> sprites_;
+    std::map<std::string, ClipRef> clips_;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// What the engine needs from a platform: drawing, sound, immediate-mode GUI and the pointer.
+// The SDL backends and the headless ones implement these; tests may supply fakes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Assets.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+// Screen coordinates given to backends are pixels with the origin at the top left.
+struct ScreenQuad {
+    Vec2 p[4];  // top-left, top-right, bottom-right, bottom-left corners of the picture
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class IRenderer {
+public:
+    virtual ~IRenderer() = default;
+    virtual int Width() const = 0;   // pixels
+    virtual int Height() const = 0;
+    virtual void BeginFrame(Color clear) = 0;
+    // Draws the part (u0, v0)-(u1, v1) of the sprite's picture into the quad, tinted by colour.
+    virtual void DrawSprite(const SpriteAsset& sprite, const ScreenQuad& quad, Color tint, Vec2 uv0 = {0, 0},
+                            Vec2 uv1 = {1, 1}) = 0;
+    virtual void DrawQuad(const ScreenQuad& quad, Color color) = 0;
+    // Text of the given pixel height; `anchor` is the point the alignment refers to, vertically
+    // the text's middle.
+    virtual void DrawText(const std::string& text, float pixelHeight, Vec2 anchor, Color color, TextAlign align) = 0;
+    virtual void EndFrame() = 0;                                  // present
+    virtual bool SaveScreenshot(const std::string& pngPath) = 0;  // the last frame drawn
+};
+
+class IAudioBackend {
+public:
+    virtual ~IAudioBackend() = default;
+    // Decodes a file; false if it cannot be read. Fills length and backendId.
+    virtual bool Load(AudioClip& clip) = 0;
+    virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;  // a voice id, or -1
+    virtual void Stop(int voice) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    virtual void PauseAll(bool paused) = 0;
+};
+
+// Immediate-mode buttons, drawn over the scene; rectangles in pixels from the top left.
+class IGui {
+public:
+    virtual ~IGui() = default;
+    virtual void BeginFrame() = 0;
+    virtual bool Button(const std::string& label, float x, float y, float w, float h) = 0;
+    virtual void Label(const std::string& text, float x, float y) = 0;
+    virtual void EndFrame() = 0;
+    virtual bool WantsPointer() const = 0;  // the pointer is over a GUI element
+};
+
+struct PointerEvent {
+    enum class Kind { Down, Move, Up } kind;
+    float x, y;  // pixels from the top left
+};
+
+}  // namespace engine

@@ -1,0 +1,323 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_engine) {
+    g_engine = this;
+    assets_.SetRoot(config_.assetRoot);
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    sequences_.StopEverything();
+    for (auto& o : objects_) o->destroyed_ = true;
+    for (auto& o : objects_)
+        for (auto& c : o->components_) c->OnDestroy();
+    objects_.clear();
+    if (g_engine == this) g_engine = previous_;
+}
+
+Engine* Engine::Current() { return g_engine; }
+
+std::uint64_t Engine::FrameNumber() const { return Time::FrameCount(); }
+
+// ---- objects ----
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* o = objects_.back().get();
+    if (parent) {
+        o->parent_ = parent;
+        parent->children_.push_back(o);
+    }
+    return o;
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    if (object->ActiveInHierarchy()) DisableComponents(*object);
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyed_ = true;
+        for (auto& c : o->components_) sequences_.StopAll(c.get()), sequences_.CancelInvoke(c.get(), "");
+        for (GameObject* c : o->children_) stack.push_back(c);
+    }
+    pendingDestroy_ = true;
+}
+
+GameObject* Engine::Find(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view root = path.substr(0, slash);
+    for (auto& o : objects_) {
+        if (o->destroyed_ || o->parent_ || o->name != root) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (Transform* t = o->transform.Find(path.substr(slash + 1))) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::Roots() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->destroyed_ && !o->parent_) out.push_back(o.get());
+    return out;
+}
+
+void Engine::DestroyAllExceptPersistent() {
+    for (GameObject* r : Roots())
+        if (!r->persistent_) Destroy(r);
+    RemoveDestroyed();
+}
+
+void Engine::EndBuild(const std::vector<GameObject*>& roots) {
+    if (building_ > 0) --building_;
+    if (building_ > 0) return;
+    for (GameObject* r : roots)
+        if (r->ActiveInHierarchy()) Activate(*r);
+}
+
+void Engine::Register(Component* c) {
+    components_.push_back(c);
+    if (auto* b = dynamic_cast<BoxCollider*>(c)) colliders_.push_back(b);
+    if (auto* d = dynamic_cast<Drawable*>(c)) drawables_.push_back(d);
+    if (auto* cam = dynamic_cast<Camera*>(c)) cameras_.push_back(cam);
+}
+
+void Engine::Unregister(Component* c) {
+    std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+    auto drop = [c](auto& list) {
+        list.erase(std::remove_if(list.begin(), list.end(), [c](auto* x) { return static_cast<Component*>(x) == c; }),
+                   list.end());
+    };
+    drop(colliders_);
+    drop(drawables_);
+    drop(cameras_);
+}
+
+void Engine::Activate(GameObject& o) {
+    if (!o.ActiveInHierarchy()) return;
+    // By index: Awake may add components.
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (c->enabled_ && !c->enabledCalled_ && o.ActiveInHierarchy()) {
+            c->enabledCalled_ = true;
+            c->OnEnable();
+        }
+    }
+    std::vector<GameObject*> children = o.children_;
+    for (GameObject* ch : children) Activate(*ch);
+}
+
+void Engine::DisableComponents(GameObject& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
+        sequences_.StopAll(c);
+        sequences_.CancelInvoke(c, "");
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+    }
+    std::vector<GameObject*> children = o.children_;
+    for (GameObject* ch : children)
+        if (ch->activeSelf_) DisableComponents(*ch);
+    if (pressed_ && !pressed_->ActiveInHierarchy()) pressed_ = nullptr;
+}
+
+void Engine::RemoveDestroyed() {
+    if (!pendingDestroy_) return;
+    pendingDestroy_ = false;
+    if (pressed_ && pressed_->destroyed_) pressed_ = nullptr;
+    for (auto& o : objects_) {
+        if (!o->destroyed_) continue;
+        for (auto& c : o->components_) {
+            c->OnDestroy();
+            Unregister(c.get());
+        }
+        if (o->parent_ && !o->parent_->destroyed_) {
+            auto& sib = o->parent_->children_;
+            sib.erase(std::remove(sib.begin(), sib.end(), o.get()), sib.end());
+        }
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
+                   objects_.end());
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+}
+
+// ---- the frame ----
+
+void Engine::SetAudio(IAudioBackend* a) {
+    audio_ = a;
+    assets_.SetAudio(a);
+}
+
+int Engine::ScreenWidth() const { return renderer_ ? renderer_->Width() : config_.screenWidth; }
+int Engine::ScreenHeight() const { return renderer_ ? renderer_->Height() : config_.screenHeight; }
+
+Camera* Engine::MainCamera() const {
+    for (Camera* c : cameras_)
+        if (c->IsActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (audio_) audio_->PauseAll(paused);
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+    }
+}
+
+GameObject* Engine::HitUnder(Vec2 screen) const {
+    Camera* cam = MainCamera();
+    if (!cam) return nullptr;
+    RaycastHit hit;
+    if (!Physics::Raycast(cam->ScreenPointToRay(screen), hit)) return nullptr;
+    return hit.object;
+}
+
+void Engine::DeliverPointer(GameObject* target, void (Component::*handler)()) {
+    if (!target || !target->ActiveInHierarchy()) return;
+    std::size_t n = target->components_.size();
+    for (std::size_t i = 0; i < n && i < target->components_.size(); ++i) {
+        Component* c = target->components_[i].get();
+        if (c->IsActiveAndEnabled()) (c->*handler)();
+    }
+}
+
+void Engine::ProcessInput() {
+    pointer_.pressed = pointer_.released = false;
+    bool guiTakes = gui_ && gui_->WantsPointer();
+    // One press and one release at most take effect per frame; the rest waits for the next.
+    while (!pointerQueue_.empty()) {
+        PointerEvent e = pointerQueue_.front();
+        float h = static_cast<float>(ScreenHeight());
+        Vec2 pos{e.x, h - e.y};
+        if (e.kind == PointerEvent::Kind::Down) {
+            if (pointer_.pressed || pointer_.released) break;
+            pointerQueue_.pop_front();
+            if (pointer_.held) continue;
+            pointer_.position = pos;
+            pointer_.pressed = pointer_.held = true;
+            pressed_ = guiTakes ? nullptr : HitUnder(pos);
+            DeliverPointer(pressed_, &Component::OnPointerDown);
+        } else if (e.kind == PointerEvent::Kind::Up) {
+            if (pointer_.released) break;
+            pointerQueue_.pop_front();
+            pointer_.position = pos;
+            if (!pointer_.held) continue;  // a release that never had a press
+            if (pointer_.pressed) {
+                // Pressed and released in one frame: the press still gets its frame.
+                pointerQueue_.push_front(e);
+                break;
+            }
+            pointer_.held = false;
+            pointer_.released = true;
+        } else {
+            pointerQueue_.pop_front();
+            pointer_.position = pos;
+        }
+    }
+    if (pointer_.held && !pointer_.pressed && pressed_) DeliverPointer(pressed_, &Component::OnPointerDrag);
+    if (pointer_.released) {
+        GameObject* target = pressed_;
+        pressed_ = nullptr;
+        DeliverPointer(target, &Component::OnPointerUp);
+    }
+}
+
+void Engine::Frame(float dt, double realNow) {
+    dt = std::clamp(dt, 0.0f, config_.maxDelta);
+    double real = realNow >= 0 ? realNow : Time::RealtimeSinceStartup() + dt;
+    if (paused_) {
+        // Game time stands still; only the real clock goes on.
+        Time::SetReal(real);
+        scenes_.ApplyPending();
+        if (onFrameEnd) onFrameEnd();
+        return;
+    }
+    Time::BeginFrame(dt, real);
+    sequences_.BeginFrame(Time::FrameCount());
+
+    ProcessInput();
+
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && !c->started_ && c->IsActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
+    }
+
+    sequences_.Tick(Time::Now(), Time::FrameCount());
+
+    scenes_.ApplyPending();
+    RemoveDestroyed();
+    if (onFrameEnd) onFrameEnd();
+}
+
+void Engine::Render() {
+    if (!renderer_) return;
+    Camera* cam = MainCamera();
+    renderer_->BeginFrame(cam ? cam->backgroundColor : Color::Black());
+    if (cam) {
+        struct Item {
+            float depth;
+            int order;
+            std::size_t index;
+            Drawable* d;
+        };
+        std::vector<Item> items;
+        items.reserve(drawables_.size());
+        for (std::size_t i = 0; i < drawables_.size(); ++i) {
+            Drawable* d = drawables_[i];
+            if (d->IsActiveAndEnabled()) items.push_back({d->Depth(), d->sortingOrder, i, d});
+        }
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            if (a.depth != b.depth) return a.depth > b.depth;  // far (larger z) first
+            if (a.order != b.order) return a.order < b.order;
+            return a.index < b.index;
+        });
+        RenderContext ctx(*renderer_, *cam);
+        for (auto& it : items) it.d->Draw(ctx);
+    }
+    if (gui_) {
+        gui_->BeginFrame();
+        std::size_t n = components_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->IsActiveAndEnabled()) c->OnGUI();
+        }
+        gui_->EndFrame();
+    }
+    renderer_->EndFrame();
+}
+
+}  // namespace engine

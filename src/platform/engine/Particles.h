@@ -1,0 +1,44 @@
+#pragma once
+// Particle emitter: bursts from a fixed pool, placed and played by code.
+
+#include <vector>
+
+#include "platform/engine/Fields.h"
+#include "platform/engine/Render.h"
+
+namespace engine {
+
+class ParticleEmitter : public Drawable {
+public:
+    SpriteRef sprite;
+    int poolSize = 32;
+    int burstCount = 12;
+    float lifetime = 0.8f;
+    float speedMin = 0.5f, speedMax = 1.5f;
+    float sizeStart = 0.12f, sizeEnd = 0.0f;  // world units
+    Color colorStart = Color::White();
+    Color colorEnd{1, 1, 1, 0};
+    float gravity = 0;     // world units / s^2, downwards
+    float spin = 180;      // degrees / s, random sign
+    bool playOnAwake = false;
+
+    void Fields(FieldList& f) override;
+    void Awake() override;
+    void Update() override;
+    void Draw(RenderContext& ctx) override;
+
+    void Play();  // one burst at the emitter's world position
+    void Stop();  // all particles gone
+    bool IsAlive() const { return AliveCount() > 0; }
+    int AliveCount() const;
+
+private:
+    struct Particle {
+        Vec3 position, velocity;
+        float age = 0, life = 0, angle = 0, spin = 0;
+        bool alive = false;
+    };
+    std::vector<Particle> pool_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Scene files: JSON describing objects (name, tag, active, transform, sprite, collider,
+// components with field values, children) with includes, so each part of a scene can live in
+// its own file. Everything is checked before anything is built; bad input gives one error
+// naming the file, the place in it and what was expected, and builds nothing.
+//
+//   {
+//     "include": ["house.json"],                      // objects of other files, appended
+//     "objects": [{
+//       "name": "Tile", "tag": "Dishes", "active": true,
+//       "position": [0, 0.5, 0], "rotation": [0, 0, 15], "scale": [1, 1, 1],
+//       "sprite": "sprites/house/tile.svg",           // or {"path", "color", "order"}
+//       "collider": {"center": [0, 0, 0], "size": [1, 1, 0.2], "enabled": true},
+//       "components": [{"type": "C_Level", "fields": {"e_level": 1, "c_player": "House/Kitchen/Player"}}],
+//       "children": [...],
+//       "include": "levels/dishes.json"               // children taken from another file
+//     }]
+//   }
+//
+// Field values: numbers, text, booleans, [x, y] and [x, y, z], colours as [r, g, b(, a)] in
+// 0..1 or "#rrggbb(aa)", curves as {"keys": [[time, value(, in, out)], ...]}, sprite and clip
+// paths as text, enums by name (or number), lists as arrays, structs as objects, references to
+// objects, transforms and components by path ("Root/Child", or relative "./Child", "../Sibling"
+// from the object holding the component), null for none.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+struct SceneLoadResult {
+    bool ok = false;
+    std::string error;                 // "file: json.path: what was expected"
+    std::vector<GameObject*> roots;    // the objects built, when ok
+};
+
+class SceneLoader {
+public:
+    explicit SceneLoader(Engine& engine) : engine_(engine) {}
+    // `path` is relative to the asset root (or absolute).
+    SceneLoadResult LoadFile(const std::string& path);
+    // Text as if it were the file `virtualPath` (includes resolve beside it).
+    SceneLoadResult LoadText(const std::string& text, const std::string& virtualPath = "<text>");
+
+private:
+    Engine& engine_;
+};
+
+}  // namespace engine

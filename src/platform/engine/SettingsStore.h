@@ -1,0 +1,31 @@
+#pragma once
+// Persistent integers under text keys, kept in one file of the data directory. Every change is
+// written at once by atomic replace (temporary file, flush, rename), so a crash or a kill in the
+// middle of a write leaves the old file or the new one, never a broken one. A missing or corrupt
+// file reads as empty, with one warning.
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    // Opens the store kept in `filePath` (e.g. "<data-dir>/settings.json") as the current one.
+    static void Open(const std::string& filePath);
+    static void Close();
+
+    static bool HasKey(const std::string& key);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static const std::string& FilePath();
+
+private:
+    static bool Write();
+    static inline std::string path_;
+    static inline std::map<std::string, int> values_;
+};
+
+}  // namespace engine
