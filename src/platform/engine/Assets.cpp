@@ -56,7 +56,14 @@ bool ReadPngSize(const std::string& data, Vec2& size) {
 
 std::string Assets::Resolve(const std::string& path) const {
     if (fs::path(path).is_absolute()) return path;
-    return (fs::path(root_) / path).string();
+    std::string first = (fs::path(root_) / path).string();
+    std::error_code ec;
+    if (fs::exists(first, ec)) return first;
+    for (const std::string& r : extraRoots_) {
+        std::string candidate = (fs::path(r) / path).string();
+        if (fs::exists(candidate, ec)) return candidate;
+    }
+    return first;
 }
 
 bool Assets::ReadSvgSize(const std::string& text, Vec2& size) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
@@ -34,7 +35,11 @@ class Assets {
 public:
     void SetRoot(std::string root) { root_ = std::move(root); }
     const std::string& Root() const { return root_; }
-    std::string Resolve(const std::string& path) const;  // root + path
+    // Further folders searched after the root (e.g. sounds the build generates).
+    void AddRoot(std::string root) { extraRoots_.push_back(std::move(root)); }
+    // The first existing file among root + path and the further roots + path (root + path when
+    // none exists).
+    std::string Resolve(const std::string& path) const;
 
     SpriteRef LoadSprite(const std::string& path);
     ClipRef LoadClip(const std::string& path);  // tries path, then .ogg, .wav, .mp3
@@ -45,6 +50,7 @@ public:
 
 private:
     std::string root_ = "assets";
+    std::vector<std::string> extraRoots_;
     IAudioBackend* audio_ = nullptr;
     std::map<std::string, SpriteRef> sprites_;
     std::map<std::string, ClipRef> clips_;

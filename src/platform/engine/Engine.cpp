@@ -17,6 +17,7 @@ Engine* g_engine = nullptr;
 Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_engine) {
     g_engine = this;
     assets_.SetRoot(config_.assetRoot);
+    for (const std::string& r : config_.extraAssetRoots) assets_.AddRoot(r);
     Time::Reset();
 }
 

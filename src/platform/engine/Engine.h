@@ -34,6 +34,7 @@ class Drawable;
 
 struct EngineConfig {
     std::string assetRoot = "assets";
+    std::vector<std::string> extraAssetRoots;  // searched after assetRoot
     int screenWidth = 1280;   // used while no renderer tells the real size
     int screenHeight = 720;
     float maxDelta = 0.1f;    // frame times above this are clamped
