@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/Time.h"
 
 namespace testing_support {
 

@@ -181,7 +181,9 @@ void SequenceScheduler::Tick(double now, std::uint64_t frame) {
     for (std::size_t i = 0; i < count; ++i) {
         auto e = entries_[i];
         if (e->done || e->startFrame >= frame) continue;
-        if (Ready(*e, now)) Resume(*e);
+        if (!Ready(*e, now)) continue;
+        Resume(*e);
+        if (e->done) ReleaseWaiters(i, *e);
     }
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e->done; }), entries_.end());
 
@@ -196,6 +198,18 @@ void SequenceScheduler::Tick(double now, std::uint64_t frame) {
             Log::Warning("Invoke " + method + " has no receiver on " + owner->gameObject().Path());
     }
     repeats_.erase(std::remove_if(repeats_.begin(), repeats_.end(), [](auto& r) { return r.cancelled; }), repeats_.end());
+}
+
+// A sequence that ends lets the ones waiting on it go on in the same frame, also those whose
+// turn in this frame has already passed.
+void SequenceScheduler::ReleaseWaiters(std::size_t before, const SequenceState& finished) {
+    using Kind = Sequence::promise_type::Awaiter::Kind;
+    for (std::size_t j = 0; j < before && j < entries_.size(); ++j) {
+        auto w = entries_[j];
+        if (w->done || w->wait != Kind::Other || w->other.get() != &finished || w->startFrame >= frame_) continue;
+        Resume(*w);
+        if (w->done) ReleaseWaiters(j, *w);
+    }
 }
 
 int SequenceScheduler::CountRunning(const Component* owner, const std::string& name) const {

@@ -14,6 +14,7 @@
 // Several instances of one name may run at once; StopSequence(name) stops all of them.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -131,6 +132,7 @@ private:
     void Kill(SequenceState& s);
     void Finish(SequenceState& s);
     bool Ready(const SequenceState& s, double now) const;
+    void ReleaseWaiters(std::size_t before, const SequenceState& finished);
 
     struct Repeat {
         Component* owner;

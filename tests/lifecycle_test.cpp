@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Time.h"
+#include "support/Harness.h"
+
+using namespace engine;
+using testing_support::Harness;
+
+namespace {
+
+class Life : public Component {
+public:
+    std::vector<std::string>* trace = nullptr;
+    explicit Life(std::vector<std::string>* t) : trace(t) {
+        RegisterMessage("Hello", [this](const MessageArgs& args) {
+            std::string s = "hello";
+            for (auto& a : args) {
+                if (auto* i = std::get_if<std::int64_t>(&a)) s += " " + std::to_string(*i);
+                if (auto* str = std::get_if<std::string>(&a)) s += " " + *str;
+                if (auto* b = std::get_if<bool>(&a)) s += *b ? " true" : " false";
+            }
+            Log(s);
+        });
+    }
+    void Log(const std::string& what) { trace->push_back(gameObject().name + ":" + what); }
+    void Awake() override { Log("awake"); }
+    void OnEnable() override { Log("enable"); }
+    void Start() override { Log("start@" + std::to_string(Time::FrameCount())); }
+    void Update() override { Log("update@" + std::to_string(Time::FrameCount())); }
+    void OnDisable() override { Log("disable"); }
+    void OnDestroy() override { Log("destroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    std::vector<std::string> trace;  // outlives the engine, whose shutdown may still write to it
+    Harness h;
+    std::vector<std::string> Take() { return std::exchange(trace, {}); }
+};
+
+TEST_F(LifecycleTest, AwakeAndEnableAtCreationStartOnTheFirstFrameThenUpdates) {
+    GameObject* o = h.engine.CreateObject("A");
+    o->AddComponent<Life>(&trace);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A:awake", "A:enable"}));
+    h.Step(2);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A:start@1", "A:update@1", "A:update@2"}));
+}
+
+TEST_F(LifecycleTest, AnInactiveObjectWakesWhenFirstSwitchedOn) {
+    GameObject* parent = h.engine.CreateObject("P");
+    GameObject* child = h.engine.CreateObject("C", parent);
+    parent->SetActive(false);
+    child->AddComponent<Life>(&trace);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    h.Step();
+    EXPECT_TRUE(Take().empty());
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"C:awake", "C:enable"}));
+    h.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"C:start@2", "C:update@2"}));
+    parent->SetActive(false);
+    parent->SetActive(false);  // no second disable
+    EXPECT_EQ(Take(), (std::vector<std::string>{"C:disable"}));
+    child->SetActive(false);   // already inactive in the hierarchy: nothing happens
+    parent->SetActive(true);   // child still switched off itself
+    EXPECT_TRUE(Take().empty());
+    child->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"C:enable"}));  // Awake and Start only once
+    h.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"C:update@3"}));
+}
+
+TEST_F(LifecycleTest, ReparentingUnderAnInactiveObjectDisables) {
+    GameObject* off = h.engine.CreateObject("Off");
+    off->SetActive(false);
+    GameObject* o = h.engine.CreateObject("O");
+    o->AddComponent<Life>(&trace);
+    Take();
+    o->transform.SetParent(&off->transform);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"O:disable"}));
+    o->transform.SetParent(nullptr);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"O:enable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesButKeepsItsObject) {
+    GameObject* o = h.engine.CreateObject("A");
+    Life* l = o->AddComponent<Life>(&trace);
+    h.Step();
+    Take();
+    l->SetEnabled(false);
+    h.Step();
+    l->SetEnabled(true);
+    h.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A:disable", "A:enable", "A:update@3"}));
+}
+
+TEST_F(LifecycleTest, MessagesByNameReachEveryComponentThatTakesThem) {
+    GameObject* o = h.engine.CreateObject("A");
+    o->AddComponent<Life>(&trace);
+    o->AddComponent<Life>(&trace);
+    Take();
+    EXPECT_TRUE(o->SendMessage("Hello", {MessageValue{true}, MessageValue{std::int64_t{7}}, MessageValue{std::string("x")}}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A:hello true 7 x", "A:hello true 7 x"}));
+    EXPECT_FALSE(o->SendMessage("Nobody"));
+    EXPECT_TRUE(h.log.ContainsPart("SendMessage Nobody has no receiver on A"));
+}
+
+TEST_F(LifecycleTest, DestroyAtTheEndOfTheFrameWithChildren) {
+    GameObject* p = h.engine.CreateObject("P");
+    GameObject* c = h.engine.CreateObject("C", p);
+    p->AddComponent<Life>(&trace);
+    c->AddComponent<Life>(&trace);
+    h.Step();
+    Take();
+    h.engine.Destroy(p);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"P:disable", "C:disable"}));
+    EXPECT_EQ(h.engine.Find("P"), nullptr);
+    h.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"P:destroy", "C:destroy"}));
+    EXPECT_EQ(h.engine.Roots().size(), 1u);  // the harness camera
+}
+
+TEST_F(LifecycleTest, FindByPathAndObjectOfType) {
+    GameObject* house = h.engine.CreateObject("House");
+    GameObject* kitchen = h.engine.CreateObject("Kitchen", house);
+    GameObject* player = h.engine.CreateObject("Player", kitchen);
+    Life* l = player->AddComponent<Life>(&trace);
+    EXPECT_EQ(h.engine.Find("House/Kitchen/Player"), player);
+    EXPECT_EQ(h.engine.Find("House/Kitchen/Nobody"), nullptr);
+    EXPECT_EQ(house->transform.Find("Kitchen/Player"), &player->transform);
+    EXPECT_EQ(player->Path(), "House/Kitchen/Player");
+    EXPECT_EQ(h.engine.FindObjectOfType<Life>(), l);
+    kitchen->SetActive(false);
+    EXPECT_EQ(h.engine.FindObjectOfType<Life>(), nullptr);
+    EXPECT_EQ(h.engine.FindObjectOfType<Life>(true), l);
+}
+
+TEST_F(LifecycleTest, PauseStopsTheGameClockAndTellsComponents) {
+    struct PauseProbe : Component {
+        std::vector<bool> seen;
+        void OnApplicationPause(bool p) override { seen.push_back(p); }
+    };
+    auto* p = h.engine.CreateObject("A")->AddComponent<PauseProbe>();
+    h.Step(5);
+    double t = Time::Now();
+    h.engine.SetPaused(true);
+    h.Step(5);
+    EXPECT_DOUBLE_EQ(Time::Now(), t);
+    h.engine.SetPaused(false);
+    h.Step();
+    EXPECT_GT(Time::Now(), t);
+    EXPECT_EQ(p->seen, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
