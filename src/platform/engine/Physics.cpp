@@ -58,9 +58,20 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
 }
 
 bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance) {
-    auto hits = RaycastAll(origin, direction, maxDistance);
-    if (hits.empty()) return false;
-    hit = hits.front();
+    Engine* e = Engine::Current();
+    if (!e || direction.Length() <= 0) return false;
+    Ray ray{origin, direction.Normalized()};
+    BoxCollider* best = nullptr;
+    float bestT = maxDistance;
+    for (BoxCollider* c : e->Colliders()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        float t = c->Intersect(ray, bestT);
+        if (t < 0 || (best && t >= bestT)) continue;
+        best = c;
+        bestT = t;
+    }
+    if (!best) return false;
+    hit = {best, &best->gameObject(), ray.origin + ray.direction * bestT, bestT};
     return true;
 }
 
