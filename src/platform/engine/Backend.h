@@ -62,4 +62,14 @@ struct PointerEvent {
     float x, y;  // pixels from the top left
 };
 
+// Something drawn over the scene that sees the pointer before the scene does (the stand-in
+// ads, a dialog). It keeps working while the app is paused.
+class IOverlay {
+public:
+    virtual ~IOverlay() = default;
+    virtual void DrawOverlay(IRenderer& renderer) = 0;
+    // True when the overlay takes the event; the scene then never sees it.
+    virtual bool OnPointer(const PointerEvent& e) = 0;
+};
+
 }  // namespace engine

@@ -248,9 +248,45 @@ void Engine::ProcessInput() {
     }
 }
 
+int Engine::AddFrameStartHook(std::function<void(float)> hook) {
+    frameStartHooks_.emplace_back(nextHookId_, std::move(hook));
+    return nextHookId_++;
+}
+
+void Engine::RemoveFrameStartHook(int id) {
+    std::erase_if(frameStartHooks_, [id](auto& h) { return h.first == id; });
+}
+
+void Engine::AddOverlay(IOverlay* overlay) {
+    RemoveOverlay(overlay);
+    overlays_.push_back(overlay);
+}
+
+void Engine::RemoveOverlay(IOverlay* overlay) { std::erase(overlays_, overlay); }
+
+// Overlays (newest first) take the pointer events they want; while paused the scene gets no
+// new presses, only the release of a gesture it already holds.
+void Engine::RouteToOverlays() {
+    std::deque<PointerEvent> rest;
+    for (const PointerEvent& e : pointerQueue_) {
+        bool taken = false;
+        for (auto it = overlays_.rbegin(); it != overlays_.rend() && !taken; ++it) taken = (*it)->OnPointer(e);
+        if (taken) continue;
+        if (paused_ && e.kind != PointerEvent::Kind::Up) continue;
+        rest.push_back(e);
+    }
+    pointerQueue_.swap(rest);
+}
+
 void Engine::Frame(float dt, double realNow) {
     dt = std::clamp(dt, 0.0f, config_.maxDelta);
     double real = realNow >= 0 ? realNow : Time::RealtimeSinceStartup() + dt;
+    Time::SetReal(real);
+    for (std::size_t i = 0; i < frameStartHooks_.size(); ++i) {
+        auto hook = frameStartHooks_[i].second;  // a hook may add or remove hooks
+        hook(dt);
+    }
+    RouteToOverlays();
     if (paused_) {
         // Game time stands still; only the real clock goes on.
         Time::SetReal(real);
@@ -309,6 +345,7 @@ void Engine::Render() {
         RenderContext ctx(*renderer_, *cam);
         for (auto& it : items) it.d->Draw(ctx);
     }
+    for (IOverlay* o : overlays_) o->DrawOverlay(*renderer_);
     if (gui_) {
         gui_->BeginFrame();
         std::size_t n = components_.size();

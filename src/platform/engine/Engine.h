@@ -113,6 +113,15 @@ public:
     // Called every frame after step 5 (the app's screenshot and recording hooks).
     std::function<void()> onFrameEnd;
 
+    // Called at the very start of every frame, paused or not, with the frame time (the SDK
+    // stand-ins deliver their queued notifications here, on the main thread).
+    int AddFrameStartHook(std::function<void(float)> hook);
+    void RemoveFrameStartHook(int id);
+
+    // Overlays are drawn after the scene, the newest on top, and see the pointer first.
+    void AddOverlay(IOverlay* overlay);
+    void RemoveOverlay(IOverlay* overlay);
+
 private:
     friend class GameObject;
     friend class Component;
@@ -123,6 +132,7 @@ private:
     void ProcessInput();
     void DeliverPointer(GameObject* target, void (Component::*handler)());
     void RemoveDestroyed();
+    void RouteToOverlays();
     GameObject* HitUnder(Vec2 screenBottomLeft) const;
 
     EngineConfig config_;
@@ -145,6 +155,9 @@ private:
     IAudioBackend* audio_ = nullptr;
     IGui* gui_ = nullptr;
     Engine* previous_ = nullptr;
+    std::vector<std::pair<int, std::function<void(float)>>> frameStartHooks_;
+    int nextHookId_ = 1;
+    std::vector<IOverlay*> overlays_;
 };
 
 }  // namespace engine
