@@ -44,7 +44,7 @@ Vec3 Quat::EulerAngles() const {
     Quat q = Normalized();
     float sinX = 2.0f * (q.w * q.x - q.y * q.z);
     float ex, ey, ez;
-    if (std::fabs(sinX) >= 0.99999f) {
+    if (std::fabs(sinX) >= 0.9999995f) {
         ex = std::copysign(90.0f, sinX);
         ey = std::atan2(2.0f * (q.w * q.y - q.x * q.z), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * kRad2Deg;
         ez = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // Persistent integers under text keys, kept in one file of the data directory. Every change is
 // written at once by atomic replace (temporary file, flush, rename), so a crash or a kill in the
-// middle of a write leaves the old file or the new one, never a broken one. A missing or corrupt
-// file reads as empty, with one warning.
+// middle of a write leaves the old file or the new one, never a broken one. A missing file is a
+// first run and reads as empty; a corrupt one reads as empty with one warning, and is kept aside
+// as "<file>.corrupt" before the store next writes, so nothing is lost.
 
 #include <map>
 #include <string>
