@@ -9,7 +9,7 @@
 //     "objects": [{
 //       "name": "Tile", "tag": "Dishes", "active": true,
 //       "position": [0, 0.5, 0], "rotation": [0, 0, 15], "scale": [1, 1, 1],
-//       "sprite": "sprites/house/tile.svg",           // or {"path", "color", "order"}
+//       "sprite": "sprites/house/tile.svg",           // or {"path", "color", "order", "flipX", "flipY"}
 //       "collider": {"center": [0, 0, 0], "size": [1, 1, 0.2], "enabled": true},
 //       "components": [{"type": "C_Level", "fields": {"e_level": 1, "c_player": "House/Kitchen/Player"}}],
 //       "children": [...],
@@ -22,6 +22,12 @@
 // paths as text, enums by name (or number), lists as arrays, structs as objects, references to
 // objects, transforms and components by path ("Root/Child", or relative "./Child", "../Sibling"
 // from the object holding the component), null for none.
+//
+// Included files resolve beside the including file; a file's included objects come after its
+// own, an object's included children after its own children. An absolute reference path names
+// an object of the files being loaded first, else one already in the engine; a component
+// reference takes the first component on that object of the field's type. A missing sprite or
+// clip is not an error: the field stays empty and Assets warns once.
 
 #include <string>
 #include <vector>
