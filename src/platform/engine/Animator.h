@@ -2,6 +2,11 @@
 // Animation state machine driven by named triggers. A state shows sprite frames and/or moves
 // the object's local transform along its curves; transitions fire on a trigger (from one state
 // or from any) or when a state that does not loop has played to its end.
+//
+// A trigger stays set until a transition takes it or it is reset. Each update advances the
+// state's time, then the first listed transition (from the current state or "Any") whose
+// trigger is set is taken, entering its state at time 0. Enabling the animator enters the
+// entry state again.
 
 #include <string>
 #include <vector>
@@ -74,7 +79,12 @@ public:
 private:
     void Enter(int index);
     void Apply();
+    void ApplyCurves(const AnimationState& s, float t);
+    bool TakeTriggeredTransition();
     int Find(const std::string& name) const;
+    int Entry() const;
+    void Validate() const;
+    SpriteRenderer* Target() const;
     std::vector<std::string> triggers_;
     int current_ = -1;
     float time_ = 0;

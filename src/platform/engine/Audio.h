@@ -1,6 +1,9 @@
 #pragma once
 // Sound source: one clip at a time, volume 0..1 (clamped), loop or once. isPlaying follows the
-// game clock and the clip's length, so it is the same with or without a sound device.
+// game clock and the clip's length, so it is the same with or without a sound device. Stop
+// and volume changes reach the backend only while the clip is playing by that clock: a voice
+// that has played out may already carry another sound. The audio backend must outlive the
+// engine, whose shutdown stops the voices still playing.
 
 #include "platform/engine/Fields.h"
 

@@ -1,5 +1,8 @@
 #pragma once
-// Particle emitter: bursts from a fixed pool, placed and played by code.
+// Particle emitter: bursts from a fixed pool, placed and played by code. The pool of poolSize
+// particles is made when the emitter wakes and never grows: a burst into a full pool wakes
+// only the free ones. Particles fly in world space, so moving the emitter leaves them be;
+// they are drawn at the emitter's depth.
 
 #include <vector>
 
@@ -38,6 +41,7 @@ private:
         float age = 0, life = 0, angle = 0, spin = 0;
         bool alive = false;
     };
+    void Spawn(Particle& p, Vec3 origin) const;
     std::vector<Particle> pool_;
 };
 

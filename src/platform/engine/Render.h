@@ -29,6 +29,8 @@ public:
     virtual float Depth() const { return transform().Position().z; }
 };
 
+// A sprite at its natural size around its pivot. A flip swaps the UVs of that axis, so the
+// renderer gets uv0 > uv1 there.
 class SpriteRenderer : public Drawable {
 public:
     SpriteRef sprite;
@@ -47,7 +49,12 @@ public:
 };
 
 enum class TextAlignment { Left, Center, Right };
+}  // namespace engine
+TIDY_ENUM_NAMES(engine::TextAlignment, "Left", "Center", "Right");
+namespace engine {
 
+// Text at the object's position, always upright; the line height follows the object's world
+// scale on y.
 class TextLabel : public Drawable {
 public:
     std::string text;
@@ -59,7 +66,8 @@ public:
     void Draw(RenderContext& ctx) override;
 };
 
-// A bar that fills from the left: value of maxValue. Drawn with the sprites when given,
+// A bar that fills from the left: value of maxValue, centred on the object. Drawn with the
+// sprites (tinted by the colours, the fill's picture cropped to the filled part) when given,
 // otherwise as plain rectangles.
 class ProgressBar : public Drawable {
 public:
@@ -107,6 +115,8 @@ public:
     void OnDisable() override;
 
 private:
+    bool PointerOverSelf() const;
+    void Release();
     std::vector<std::function<void()>> listeners_;
     bool pressed_ = false;
     Vec3 restScale_{1, 1, 1};
