@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrientedBoxTest,
                              OrientedCase{"scaled up", {1, 1, 1}, {}, {3, 1, 1}, {1.4f, 0, 0}, true},
                              OrientedCase{"scaled down", {1, 1, 1}, {}, {0.5f, 1, 1}, {0.3f, 0, 0}, false},
                              OrientedCase{"negative scale", {1, 1, 1}, {}, {-2, 1, 1}, {0.9f, 0, 0}, true}),
-                         [](const auto& info) {
-                             std::string n = info.param.what;
+                         [](const auto& param) {
+                             std::string n = param.param.what;
                              for (char& ch : n) if (ch == ' ') ch = '_';
                              return n;
                          });
