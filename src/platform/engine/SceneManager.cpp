@@ -1,5 +1,7 @@
 #include "platform/engine/SceneManager.h"
 
+#include <filesystem>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneLoader.h"
@@ -7,6 +9,11 @@
 namespace engine {
 
 void SceneManager::Register(int buildIndex, std::string path) { scenes_[buildIndex] = std::move(path); }
+
+std::string SceneManager::ActiveSceneName() const {
+    auto it = scenes_.find(active_);
+    return it == scenes_.end() ? std::string() : std::filesystem::path(it->second).stem().string();
+}
 
 void SceneManager::LoadScene(int buildIndex) {
     if (Engine* e = Engine::Current()) e->Scenes().RequestLoad(buildIndex);

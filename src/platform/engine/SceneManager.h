@@ -20,6 +20,8 @@ public:
     static void LoadScene(int buildIndex);  // on the current engine, at the end of the frame
     void RequestLoad(int buildIndex);
     int ActiveScene() const { return active_; }
+    // The active scene file's name without folder and extension ("" before the first load).
+    std::string ActiveSceneName() const;
     bool LoadPending() const { return pending_ >= 0; }
 
     // Performs a pending load; true when a scene was loaded. Called by the frame loop.
