@@ -100,6 +100,7 @@ public:
     int ScreenHeight() const;
 
     // Sleep timeout of the screen: a no-op on the desktop, kept so the game can set it.
+    static constexpr int kNeverSleep = -1;  // the screen never dims while the app runs
     void SetSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
     int SleepTimeout() const { return sleepTimeout_; }
 
