@@ -1,0 +1,339 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "app/AppPaths.h"
+#include "app/Scenes.h"
+#include "app/StateDump.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/engine/Time.h"
+#include "platform/sdl/GuiLayer.h"
+#include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SilentAudio.h"
+#include "platform/sdl/Window.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+using engine::Log;
+
+namespace {
+constexpr float kFirstFrameTime = 1.0f / 60.0f;
+constexpr double kTimeSlack = 1e-6;  // fixed steps add up to a hair under the target
+constexpr const char* kBoldFont = "fonts/DejaVuSans-Bold.ttf";
+
+std::string ShotName(const std::string& dir, int index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "shot-%04d.png", index);
+    return (fs::path(dir) / name).string();
+}
+}  // namespace
+
+App::App(Options options) : o_(std::move(options)) {}
+
+App::~App() {
+    if (ready_) Cleanup();
+}
+
+int App::Fail(int code, const std::string& message) {
+    std::fprintf(stderr, "tidyhouse: %s\n", message.c_str());
+    // Into the log file as well, without printing it twice.
+    Log::SetStderr(false);
+    Log::Error(message);
+    Log::SetStderr(true);
+    return code;
+}
+
+// ---- init ----
+
+int App::Init() {
+    Log::SetLevel(o_.logLevel);
+    Log::SetStderr(true);
+    if (int rc = StartFiles()) return rc;
+    if (int rc = StartEngineAndBackends()) return rc;
+    if (int rc = StartInput()) return rc;
+    if (int rc = LoadFirstScene()) return rc;
+    counterStart_ = counterLast_ = paceMark_ = SDL_GetPerformanceCounter();
+    nextShot_ = o_.screenshotEvery;
+    ready_ = true;
+    return 0;
+}
+
+int App::StartFiles() {
+    std::string error;
+    if (!o_.replay.empty()) {
+        replay_.emplace();
+        if (!replay_->Load(o_.replay, error)) return Fail(kExitUsage, error);
+    }
+    if (!o_.screenshotDir.empty() && !EnsureFolder(o_.screenshotDir, "--screenshot-dir", error))
+        return Fail(kExitUsage, error);
+    dataDir_ = o_.dataDir.empty() ? DefaultDataDir() : o_.dataDir;
+    if (dataDir_.empty()) return Fail(kExitFailure, "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME");
+    if (!EnsureFolder(dataDir_, "--data-dir", error)) return Fail(kExitFailure, error);
+    std::string logFile = (fs::path(dataDir_) / "log.txt").string();
+    if (!Log::OpenFile(logFile)) Log::Warning("The log file " + logFile + " cannot be written; logging to stderr only");
+    engine::SettingsStore::Open((fs::path(dataDir_) / "settings.json").string());
+    // A recording brings its seed, so playing it back needs no flags but --replay.
+    std::optional<std::uint64_t> recorded = replay_ ? replay_->Seed() : std::nullopt;
+    seed_ = o_.seed ? *o_.seed : recorded ? *recorded : std::random_device{}();
+    engine::Random::Seed(seed_);
+    Log::Info("Seed " + std::to_string(seed_));
+    return 0;
+}
+
+int App::StartEngineAndBackends() {
+    std::string error;
+    if (!sdl_.Start(!o_.headless, error)) return Fail(kExitFailure, error);
+    AssetRoots roots = FindAssetRoots();
+    engine::EngineConfig config;
+    config.assetRoot = roots.root;
+    config.extraAssetRoots = roots.extra;
+    config.screenWidth = o_.width;
+    config.screenHeight = o_.height;
+    engine_ = std::make_unique<engine::Engine>(config);
+    std::string font = engine_->assets().Resolve(kBoldFont);
+    if (o_.headless) {
+        renderer_ = sdlback::Renderer::Headless(o_.width, o_.height, font, error);
+    } else {
+        window_ = std::make_unique<sdlback::Window>();
+        if (!window_->Open("Tidy House", o_.width, o_.height, error)) return Fail(kExitFailure, error);
+        renderer_ = sdlback::Renderer::ForWindow(window_->Handle(), font, error);
+    }
+    if (!renderer_) return Fail(kExitFailure, error);
+    Log::Info("Renderer " + renderer_->Name() + ", " + std::to_string(renderer_->Width()) + "x" +
+              std::to_string(renderer_->Height()) + " pixels; assets from " + roots.root);
+    StartAudio();
+    gui_ = std::make_unique<sdlback::GuiLayer>(*engine_, *renderer_, window_ ? window_->Handle() : nullptr,
+                                               fs::path(font).parent_path().string());
+    engine_->SetRenderer(renderer_.get());
+    engine_->SetAudio(audio_.get());
+    engine_->SetGui(gui_.get());
+    return 0;
+}
+
+void App::StartAudio() {
+    if (!o_.headless) {
+        std::string error;
+        if (auto mixer = sdlback::MixerAudio::Open(error)) {
+            Log::Info("Sound on " + mixer->Driver());
+            audio_ = std::move(mixer);
+            return;
+        }
+        Log::Warning("No sound: " + error);
+    }
+    audio_ = std::make_unique<sdlback::SilentAudio>();
+}
+
+int App::StartInput() {
+    if (replay_) replay_->FitTo(renderer_->Width(), renderer_->Height());
+    std::string error;
+    InputRecorder::Header header{renderer_->Width(), renderer_->Height(), seed_, o_.dt};
+    if (!o_.record.empty() && !recorder_.Open(o_.record, header, error)) return Fail(kExitUsage, error);
+    return 0;
+}
+
+void App::PrepareSprites() {
+    engine::Camera* cam = engine_->MainCamera();
+    float ppu = cam ? cam->PixelsPerUnit() : static_cast<float>(renderer_->Height()) * 0.5f;
+    std::vector<sdlback::SpriteTextures::Want> wants;
+    for (const auto& o : engine_->Objects()) {
+        engine::Vec3 scale = o->transform.LossyScale();
+        for (const engine::SpriteRenderer* s : o->GetComponents<engine::SpriteRenderer>())
+            if (s->sprite) {
+                engine::Vec2 px{s->sprite->size.x * std::fabs(scale.x) * ppu,
+                                s->sprite->size.y * std::fabs(scale.y) * ppu};
+                wants.push_back({s->sprite.get(), px});
+            }
+    }
+    renderer_->Prepare(wants);
+}
+
+int App::LoadFirstScene() {
+    for (const BuildScene& s : kBuildScenes) engine_->Scenes().Register(s.index, std::string(s.path));
+    if (!o_.scene.empty()) engine_->Scenes().Register(0, o_.scene);
+    std::string path = o_.scene;
+    for (const BuildScene& s : kBuildScenes)
+        if (path.empty() && s.index == 0) path = s.path;
+    if (engine_->Scenes().LoadNow(0)) {
+        // Headless runs that never draw need no pictures.
+        if (!o_.headless || !o_.screenshot.empty() || o_.screenshotEvery > 0 || replay_) PrepareSprites();
+        return 0;
+    }
+    std::string why = Log::Level() <= engine::LogLevel::Error ? "; the error above says why"
+                                                              : " (run with --log-level error to see why)";
+    return Fail(kExitFailure, "scene 0 (" + path + ") could not be loaded" + why);
+}
+
+// ---- events ----
+
+void App::Event(const SDL_Event& e) {
+    if (gui_) gui_->ProcessEvent(e);
+    switch (sdlback::LifecycleOf(e)) {
+        case sdlback::Lifecycle::Quit: quit_ = true; return;
+        case sdlback::Lifecycle::Pause: engine_->SetPaused(true); return;
+        case sdlback::Lifecycle::Resume: engine_->SetPaused(false); return;
+        case sdlback::Lifecycle::None: break;
+    }
+    if (replay_) return;  // a replay is the only input
+    engine::Vec2 scale = window_ ? window_->PixelScale() : engine::Vec2{1, 1};
+    pointer_.SetGeometry(scale, {static_cast<float>(renderer_->Width()), static_cast<float>(renderer_->Height())});
+    std::optional<engine::PointerEvent> p = pointer_.Translate(e);
+    if (!p) return;
+    // Moves between two frames only matter where they end.
+    bool move = p->kind == engine::PointerEvent::Kind::Move;
+    if (move && !pending_.empty() && pending_.back().kind == engine::PointerEvent::Kind::Move)
+        pending_.back() = *p;
+    else
+        pending_.push_back(*p);
+}
+
+// ---- frames ----
+
+void App::QueueInput(std::uint64_t frame) {
+    if (replay_) pending_ = replay_->Take(frame);
+    for (const engine::PointerEvent& e : pending_) {
+        engine_->QueuePointer(e);
+        gui_->NotePointer(e);
+        recorder_.Add({frame, e});
+    }
+    pending_.clear();
+}
+
+bool App::FixedSteps() const { return o_.dt || (replay_ && replay_->Timed()); }
+
+float App::FrameTime() {
+    if (o_.dt) return *o_.dt;
+    if (replay_ && replay_->Timed()) return replay_->FrameTime(frames_ + 1);
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    float dt = frames_ == 0 ? kFirstFrameTime
+                            : static_cast<float>(static_cast<double>(now - counterLast_) /
+                                                 static_cast<double>(SDL_GetPerformanceFrequency()));
+    counterLast_ = now;
+    return dt;
+}
+
+double App::RealSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counterStart_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void App::Render() {
+    engine_->Render();
+    drawnAt_ = frames_;
+}
+
+bool App::Frame() {
+    if (quit_) return false;
+    QueueInput(frames_ + 1);
+    float dt = FrameTime();
+    recorder_.FrameTime(frames_ + 1, dt);
+    engine_->Frame(dt, FixedSteps() ? -1.0 : RealSeconds());
+    ++frames_;
+    // Headless, a replay draws every frame: the GUI's buttons only see the frames it draws.
+    bool draw = o_.headless ? replay_.has_value() : !engine_->Paused();
+    if (draw) Render();
+    if (frames_ == 1) LogStartTime();
+    TakeScreenshotsDue();
+    if (Over()) return false;
+    Pace();
+    return !quit_;
+}
+
+void App::LogStartTime() const {
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
+    Log::Info("First frame " + std::string(drawnAt_ == 1 ? "drawn " : "run ") + std::to_string(ms.count()) +
+              " ms after start");
+}
+
+void App::TakeScreenshotsDue() {
+    if (!(o_.screenshotEvery > 0) || engine::Time::Now() + kTimeSlack < nextShot_) return;
+    if (drawnAt_ != frames_) Render();
+    renderer_->SaveScreenshot(ShotName(o_.screenshotDir, ++shotIndex_));
+    // A frame longer than the interval gives one picture, not a burst of copies.
+    while (nextShot_ <= engine::Time::Now() + kTimeSlack) nextShot_ += o_.screenshotEvery;
+}
+
+bool App::Over() const {
+    if (o_.frames) return frames_ >= static_cast<std::uint64_t>(*o_.frames);
+    if (o_.seconds) return engine::Time::Now() + kTimeSlack >= *o_.seconds;
+    return false;
+}
+
+void App::Pace() {
+    // A hidden window draws nothing, so no vsync holds the loop back; a headless real-time run
+    // has none either. Both keep about 60 frames a second. A fixed-step headless run goes flat out.
+    bool hidden = !o_.headless && engine_->Paused();
+    if (!hidden && (FixedSteps() || !o_.headless)) return;
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - paceMark_) /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
+    double wait = kFirstFrameTime - elapsed;
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    paceMark_ = SDL_GetPerformanceCounter();
+}
+
+// ---- cleanup ----
+
+int App::Finish() {
+    std::string error;
+    if (!o_.screenshot.empty()) {
+        if (o_.headless && drawnAt_ != frames_) Render();
+        if (!renderer_->SaveScreenshot(o_.screenshot))
+            exitCode_ = Fail(kExitFailure, "--screenshot: " + o_.screenshot + " was not written");
+    }
+    if (!o_.dumpState.empty() && !WriteStateDump(*engine_, o_.dumpState, error)) exitCode_ = Fail(kExitFailure, error);
+    if (!recorder_.Close()) exitCode_ = Fail(kExitFailure, "--record: writing " + o_.record + " failed");
+    return exitCode_;
+}
+
+int App::Cleanup() {
+    if (ready_) Finish();
+    ready_ = false;
+    // The engine goes first: its components may still talk to the backends as they go.
+    engine_.reset();
+    gui_.reset();
+    audio_.reset();
+    renderer_.reset();
+    window_.reset();
+    engine::SettingsStore::Close();
+    Log::CloseFile();
+    return exitCode_;
+}
+
+// ---- the desktop loop ----
+
+int App::Run(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = ParseOptions(args);
+    if (parsed.help) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!parsed.ok) {
+        std::fprintf(stderr, "tidyhouse: %s\nRun tidyhouse --help to see the flags.\n", parsed.error.c_str());
+        return kExitUsage;
+    }
+    App app(std::move(parsed.options));
+    if (int rc = app.Init()) {
+        app.Cleanup();
+        return rc;
+    }
+    for (;;) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) app.Event(e);
+        if (!app.Frame()) break;
+    }
+    return app.Cleanup();
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// Plays a recording back: the pointer events of each frame in order, and the seed and frame
+// times it was made with. Positions recorded at another frame size are scaled to this one.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/PointerScript.h"
+
+namespace app {
+
+class InputReplay {
+public:
+    bool Load(const std::string& path, std::string& error);
+    void FitTo(int width, int height);
+    std::vector<engine::PointerEvent> Take(std::uint64_t frame);  // and everything before it not yet taken
+    bool Finished() const { return next_ >= script_.events.size(); }
+
+    std::optional<std::uint64_t> Seed() const { return script_.seed; }
+    bool Timed() const { return script_.step.has_value() || !script_.frameTimes.empty(); }
+    // The recorded time of a frame: its own, else the fixed step, else the last one before it.
+    float FrameTime(std::uint64_t frame) const;
+
+private:
+    PointerScript script_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace app

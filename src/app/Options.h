@@ -1,0 +1,43 @@
+#pragma once
+// The command line of tidyhouse. Parsing checks every value and names the flag at fault;
+// the caller prints the message and exits with code 2.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Log.h"
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::uint64_t> seed;  // a fresh one (logged) when not given
+    std::optional<float> dt;            // fixed frame time; the real frame time otherwise
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::string screenshot;
+    double screenshotEvery = 0;
+    std::string screenshotDir;
+    std::string dataDir;  // empty: the platform's user data folder
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    std::string record;
+    std::string replay;
+    bool offline = false;  // kept for the device stand-in
+    std::string dumpState;
+    std::string scene;               // instead of build scene 0 (developers, tests)
+    int width = 1280, height = 720;  // the window's first size; the headless frame's size
+};
+
+struct ParseResult {
+    bool ok = false;
+    bool help = false;
+    std::string error;
+    Options options;
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);  // without the program name
+std::string Usage();
+
+}  // namespace app

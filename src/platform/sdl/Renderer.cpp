@@ -1,0 +1,193 @@
+#include "platform/sdl/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Log.h"
+#include "platform/sdl/Geometry.h"
+
+namespace sdlback {
+
+namespace {
+float Distance(engine::Vec2 a, engine::Vec2 b) { return (a - b).Length(); }
+
+// How large the whole picture is on screen: the quad shows only (u0, v0)-(u1, v1) of it.
+engine::Vec2 PictureOnScreen(const engine::ScreenQuad& q, engine::Vec2 uv0, engine::Vec2 uv1) {
+    float du = std::max(std::fabs(uv1.x - uv0.x), 1e-3f), dv = std::max(std::fabs(uv1.y - uv0.y), 1e-3f);
+    float w = std::max(Distance(q.p[0], q.p[1]), Distance(q.p[3], q.p[2]));
+    float h = std::max(Distance(q.p[0], q.p[3]), Distance(q.p[1], q.p[2]));
+    return {w / du, h / dv};
+}
+
+int WrapAlign(engine::TextAlign a) {
+    switch (a) {
+        case engine::TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case engine::TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_CENTER;
+    }
+}
+
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r && SDL_RenderTargetSupported(r)) return r;
+    if (r) SDL_DestroyRenderer(r);
+    engine::Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const std::string& fontPath, std::string& error) {
+    SDL_Renderer* r = CreateWindowRenderer(window);
+    if (!r) {
+        error = std::string("no renderer for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> out(new Renderer());
+    out->window_ = window;
+    out->Init(r, fontPath);
+    return out;
+}
+
+std::unique_ptr<Renderer> Renderer::Headless(int width, int height, const std::string& fontPath, std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "headless frame size must be positive, got " + std::to_string(width) + "x" + std::to_string(height);
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (!r) {
+        error = std::string("no off-screen renderer: ") + SDL_GetError();
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> out(new Renderer());
+    out->surface_ = s;
+    out->Init(r, fontPath);
+    return out;
+}
+
+void Renderer::Init(SDL_Renderer* renderer, const std::string& fontPath) {
+    renderer_ = renderer;
+    SDL_RendererInfo info;
+    name_ = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    sprites_ = std::make_unique<SpriteTextures>(renderer_);
+    texts_ = std::make_unique<TextTextures>(renderer_, fontPath);
+}
+
+Renderer::~Renderer() {
+    sprites_.reset();
+    texts_.reset();
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+int Renderer::Width() const {
+    if (surface_) return surface_->w;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Renderer::Height() const {
+    if (surface_) return surface_->h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+bool Renderer::PrepareTarget() {
+    int w = Width(), h = Height();
+    if (w <= 0 || h <= 0) return false;
+    int tw = 0, th = 0;
+    if (target_ && SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h) return true;
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target_) engine::Log::Error(std::string("Frame texture could not be made: ") + SDL_GetError());
+    return target_ != nullptr;
+}
+
+void Renderer::BeginFrame(engine::Color clear) {
+    if (!surface_) SDL_SetRenderTarget(renderer_, PrepareTarget() ? target_ : nullptr);
+    SDL_Color c = ToSdlColor(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::DrawSprite(const engine::SpriteAsset& sprite, const engine::ScreenQuad& quad, engine::Color tint,
+                          engine::Vec2 uv0, engine::Vec2 uv1) {
+    SDL_Texture* t = sprites_->Get(sprite, PictureOnScreen(quad, uv0, uv1), Height());
+    if (t) DrawQuadGeometry(renderer_, t, quad, ToSdlColor(tint), uv0, uv1);
+}
+
+void Renderer::DrawQuad(const engine::ScreenQuad& quad, engine::Color color) {
+    DrawQuadGeometry(renderer_, nullptr, quad, ToSdlColor(color));
+}
+
+void Renderer::DrawText(const std::string& text, float pixelHeight, engine::Vec2 anchor, engine::Color color,
+                        engine::TextAlign align) {
+    const TextTextures::Text* t = texts_->Get(text, pixelHeight, WrapAlign(align));
+    if (!t) return;
+    float scale = t->lineHeight > 0 ? pixelHeight / t->lineHeight : 1.0f;
+    float w = static_cast<float>(t->w) * scale, h = static_cast<float>(t->h) * scale;
+    float x = align == engine::TextAlign::Left    ? anchor.x
+              : align == engine::TextAlign::Right ? anchor.x - w
+                                                  : anchor.x - w * 0.5f;
+    DrawQuadGeometry(renderer_, t->texture, RectQuad(x, anchor.y - h * 0.5f, w, h), ToSdlColor(color));
+}
+
+void Renderer::EndFrame() {
+    ++framesDrawn_;
+    texts_->EndFrame();
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (target_) SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* Renderer::ReadFrame() {
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        return SDL_DuplicateSurface(surface_);
+    }
+    int w = 0, h = 0;
+    if (!target_ || SDL_QueryTexture(target_, nullptr, nullptr, &w, &h) != 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target_);
+    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+    SDL_SetRenderTarget(renderer_, current);
+    if (rc != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+bool Renderer::SaveScreenshot(const std::string& pngPath) {
+    if (framesDrawn_ == 0) {
+        engine::Log::Warning("Screenshot " + pngPath + " not written: no frame has been drawn");
+        return false;
+    }
+    SDL_Surface* frame = ReadFrame();
+    if (!frame) {
+        engine::Log::Warning("Screenshot " + pngPath + " not written: the frame could not be read (" + SDL_GetError() +
+                             ")");
+        return false;
+    }
+    bool ok = IMG_SavePNG(frame, pngPath.c_str()) == 0;
+    SDL_FreeSurface(frame);
+    if (!ok) engine::Log::Warning("Screenshot " + pngPath + " could not be written: " + IMG_GetError());
+    return ok;
+}
+
+}  // namespace sdlback

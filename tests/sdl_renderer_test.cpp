@@ -1,0 +1,327 @@
+// The headless SDL renderer: what lands in its pixels, and the sprite and text caches.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Log.h"
+#include "platform/sdl/Geometry.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlRuntime.h"
+
+using namespace engine;
+using sdlback::RasterSize;
+using sdlback::RectQuad;
+using sdlback::Renderer;
+using sdlback::SpriteTextures;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+// `s` is ARGB8888, as Frame() gives it.
+Rgba PixelOf(SDL_Surface* s, int x, int y) {
+    Uint32 p = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255),
+            static_cast<int>(p >> 24)};
+}
+
+// Pictures 540 user units square (1 world unit): the left half green, the right half red.
+const char* kHalves =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='540' height='540' viewBox='0 0 540 540'>"
+    "<rect x='0' y='0' width='270' height='540' fill='#00ff00'/>"
+    "<rect x='270' y='0' width='270' height='540' fill='#ff0000'/></svg>";
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        runtime_ = new sdlback::SdlRuntime();
+        std::string error;
+        ASSERT_TRUE(runtime_->Start(false, error)) << error;
+    }
+    static void TearDownTestSuite() { delete runtime_; }
+
+    void SetUp() override {
+        Log::SetStderr(false);
+        dir_ = fs::temp_directory_path() / ("tidy_sdl_renderer_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        std::string error;
+        renderer_ = Renderer::Headless(200, 100, TIDY_ASSETS "/fonts/DejaVuSans-Bold.ttf", error);
+        ASSERT_TRUE(renderer_) << error;
+        halves_ = Sprite("halves.svg", kHalves, {1, 1});
+    }
+    void TearDown() override {
+        renderer_.reset();
+        fs::remove_all(dir_);
+        Log::SetStderr(true);
+    }
+
+    SpriteAsset Sprite(const std::string& name, const std::string& svg, Vec2 size) {
+        std::ofstream(dir_ / name) << svg;
+        SpriteAsset s;
+        s.path = name;
+        s.fullPath = (dir_ / name).string();
+        s.size = size;
+        return s;
+    }
+
+    // Draws one frame on the clear colour and returns it as read back from the PNG, in ARGB8888.
+    template <class Draw>
+    SDL_Surface* Frame(Color clear, Draw draw) {
+        renderer_->BeginFrame(clear);
+        draw(*renderer_);
+        renderer_->EndFrame();
+        std::string png = (dir_ / "frame.png").string();
+        EXPECT_TRUE(renderer_->SaveScreenshot(png));
+        SDL_Surface* raw = IMG_Load(png.c_str());
+        if (!raw) return nullptr;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        return argb;
+    }
+
+    static inline sdlback::SdlRuntime* runtime_ = nullptr;
+    fs::path dir_;
+    std::unique_ptr<Renderer> renderer_;
+    SpriteAsset halves_;
+    LogCapture log_;
+};
+
+void ExpectPixel(SDL_Surface* s, int x, int y, Rgba want, int tolerance = 2) {
+    Rgba got = PixelOf(s, x, y);
+    EXPECT_NEAR(got.r, want.r, tolerance) << "red at " << x << "," << y;
+    EXPECT_NEAR(got.g, want.g, tolerance) << "green at " << x << "," << y;
+    EXPECT_NEAR(got.b, want.b, tolerance) << "blue at " << x << "," << y;
+}
+
+TEST_F(SdlRendererTest, HeadlessFrameHasTheAskedSizeAndRefusesNone) {
+    EXPECT_EQ(renderer_->Width(), 200);
+    EXPECT_EQ(renderer_->Height(), 100);
+    std::string error;
+    EXPECT_FALSE(Renderer::Headless(0, 100, "", error));
+    EXPECT_NE(error.find("0x100"), std::string::npos) << error;
+}
+
+TEST_F(SdlRendererTest, ScreenshotNeedsADrawnFrame) {
+    EXPECT_FALSE(renderer_->SaveScreenshot((dir_ / "none.png").string()));
+    EXPECT_TRUE(log_.ContainsPart("no frame has been drawn"));
+    EXPECT_FALSE(fs::exists(dir_ / "none.png"));
+}
+
+TEST_F(SdlRendererTest, QuadsFillTheirCornersAndBlendByAlpha) {
+    SDL_Surface* s = Frame({0, 0, 1, 1}, [](Renderer& r) {
+        r.DrawQuad(RectQuad(10, 10, 40, 30), {1, 1, 0, 1});
+        r.DrawQuad(RectQuad(100, 10, 40, 30), {1, 0, 0, 0.5f});
+        // A diamond: the corners of a quad turned 45 degrees.
+        r.DrawQuad({{{170, 50}, {190, 70}, {170, 90}, {150, 70}}}, {1, 1, 1, 1});
+    });
+    ASSERT_TRUE(s);
+    ExpectPixel(s, 30, 25, {255, 255, 0, 255});
+    ExpectPixel(s, 5, 5, {0, 0, 255, 255});
+    ExpectPixel(s, 120, 25, {128, 0, 127, 255}, 3);
+    ExpectPixel(s, 170, 70, {255, 255, 255, 255});
+    ExpectPixel(s, 153, 53, {0, 0, 255, 255});  // inside the diamond's box, outside the diamond
+    SDL_FreeSurface(s);
+}
+
+TEST_F(SdlRendererTest, SpritesMapTheirPictureOntoTheQuad) {
+    struct Case {
+        const char* name;
+        ScreenQuad quad;
+        Vec2 uv0, uv1;
+        Color tint;
+        Rgba left, right;  // at a quarter and three quarters across the quad, middle height
+    };
+    const ScreenQuad box = RectQuad(40, 20, 120, 60);
+    const Case cases[] = {
+        {"as drawn", box, {0, 0}, {1, 1}, Color::White(), {0, 255, 0, 255}, {255, 0, 0, 255}},
+        {"flipped on x", box, {1, 0}, {0, 1}, Color::White(), {255, 0, 0, 255}, {0, 255, 0, 255}},
+        {"left half only", box, {0, 0}, {0.5f, 1}, Color::White(), {0, 255, 0, 255}, {0, 255, 0, 255}},
+        {"tinted half transparent", box, {0, 0}, {1, 1}, {1, 1, 1, 0.5f}, {128, 255, 128, 255}, {255, 128, 128, 255}},
+        {"tinted blue", box, {0, 0}, {1, 1}, {0, 0, 1, 1}, {0, 0, 0, 255}, {0, 0, 0, 255}},
+        // Turned half a turn: the right half of the picture is on the left of the screen.
+        {"turned 180 degrees",
+         {{{160, 80}, {40, 80}, {40, 20}, {160, 20}}},
+         {0, 0},
+         {1, 1},
+         Color::White(),
+         {255, 0, 0, 255},
+         {0, 255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* s =
+            Frame(Color::White(), [&](Renderer& r) { r.DrawSprite(halves_, c.quad, c.tint, c.uv0, c.uv1); });
+        ASSERT_TRUE(s);
+        ExpectPixel(s, 70, 50, c.left, 3);
+        ExpectPixel(s, 130, 50, c.right, 3);
+        ExpectPixel(s, 20, 50, {255, 255, 255, 255});
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST_F(SdlRendererTest, SpriteTurnedAQuarterStandsItsHalvesOnTopOfEachOther) {
+    // Turned 90 degrees clockwise on screen: the picture's left edge is now the top.
+    SDL_Surface* s = Frame(Color::White(), [&](Renderer& r) {
+        r.DrawSprite(halves_, {{{160, 10}, {160, 90}, {80, 90}, {80, 10}}}, Color::White());
+    });
+    ASSERT_TRUE(s);
+    ExpectPixel(s, 120, 30, {0, 255, 0, 255}, 3);
+    ExpectPixel(s, 120, 70, {255, 0, 0, 255}, 3);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(SdlRendererTest, PngSpritesDrawAtTheirOwnSize) {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(src, nullptr, SDL_MapRGBA(src->format, 10, 200, 30, 255));
+    std::string file = (dir_ / "green.png").string();
+    ASSERT_EQ(IMG_SavePNG(src, file.c_str()), 0);
+    SDL_FreeSurface(src);
+    SpriteAsset png{"green.png", file, {4.0f / 540, 4.0f / 540}};
+    SDL_Surface* s =
+        Frame(Color::Black(), [&](Renderer& r) { r.DrawSprite(png, RectQuad(0, 0, 50, 50), Color::White()); });
+    ASSERT_TRUE(s);
+    ExpectPixel(s, 25, 25, {10, 200, 30, 255});
+    SDL_FreeSurface(s);
+}
+
+TEST(SdlSpriteRasterSize, FollowsPixelsPerUnitAndRoundsUpToPowersOfTwo) {
+    struct Case {
+        const char* name;
+        Vec2 world, onScreen;
+        int screenHeight;
+        RasterSize want;
+    };
+    // Screen height 720: 360 pixels per unit.
+    const Case cases[] = {
+        {"at its natural size", {1, 0.5f}, {360, 180}, 720, {360, 180}},
+        {"a little larger goes to twice", {1, 1}, {400, 400}, 720, {720, 720}},
+        {"squashed by a turn about y keeps the full raster", {1, 1}, {20, 360}, 720, {360, 360}},
+        {"a third of the size goes to a half", {1, 1}, {120, 120}, 720, {180, 180}},
+        {"a taller window rasterises finer", {1, 1}, {540, 540}, 1080, {540, 540}},
+        {"huge pictures stop at 4096 pixels", {20, 10}, {7200, 3600}, 720, {4096, 2048}},
+        {"nothing is smaller than a pixel", {0.001f, 0.001f}, {0, 0}, 720, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SpriteTextures::RasterSizeFor(c.world, c.onScreen, c.screenHeight), c.want);
+    }
+}
+
+TEST_F(SdlRendererTest, SvgRastersAreCachedByFileAndSize) {
+    auto draw = [&](float side) {
+        renderer_->BeginFrame(Color::White());
+        renderer_->DrawSprite(halves_, RectQuad(0, 0, side, side), Color::White());
+        renderer_->EndFrame();
+    };
+    draw(50);  // 50 pixels per unit here: level 1
+    draw(48);
+    EXPECT_EQ(renderer_->Sprites().Count(), 1u);
+    EXPECT_TRUE(renderer_->Sprites().Has(halves_.fullPath, {50, 50}));
+    draw(90);
+    EXPECT_EQ(renderer_->Sprites().Count(), 2u);
+    EXPECT_TRUE(renderer_->Sprites().Has(halves_.fullPath, {100, 100}));
+}
+
+TEST_F(SdlRendererTest, UnreadablePictureWarnsOnceAndDrawsNothing) {
+    SpriteAsset broken = Sprite("broken.svg", "this is not a picture", {1, 1});
+    SDL_Surface* s = Frame(Color::White(), [&](Renderer& r) {
+        r.DrawSprite(broken, RectQuad(0, 0, 100, 100), Color::White());
+        r.DrawSprite(broken, RectQuad(0, 0, 100, 100), Color::White());
+    });
+    ASSERT_TRUE(s);
+    ExpectPixel(s, 50, 50, {255, 255, 255, 255});
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log_.ContainsPart("broken.svg"));
+    SDL_FreeSurface(s);
+}
+
+// The columns and rows where the frame is not the clear colour (black).
+struct Ink {
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+};
+Ink InkOf(SDL_Surface* s) {
+    Ink ink;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Rgba p = PixelOf(s, x, y);
+            if (p.r + p.g + p.b < 100) continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
+}
+
+TEST_F(SdlRendererTest, TextSitsOnItsAnchorAsAligned) {
+    struct Case {
+        TextAlign align;
+        const char* name;
+    };
+    for (Case c : {Case{TextAlign::Left, "left"}, Case{TextAlign::Center, "center"}, Case{TextAlign::Right, "right"}}) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* s = Frame(Color::Black(), [&](Renderer& r) {
+            r.DrawText("Hello", 30, {100, 50}, Color::White(), c.align);
+        });
+        ASSERT_TRUE(s);
+        Ink ink = InkOf(s);
+        ASSERT_GE(ink.right, 0) << "no text drawn";
+        if (c.align == TextAlign::Left) {
+            EXPECT_GE(ink.left, 99);
+        } else if (c.align == TextAlign::Right) {
+            EXPECT_LE(ink.right, 101);
+        } else {
+            EXPECT_NEAR((ink.left + ink.right) / 2.0, 100, 3);
+        }
+        // Letters fill most of a 30-pixel line around the anchor's height.
+        EXPECT_GT(ink.bottom - ink.top, 15);
+        EXPECT_LE(ink.bottom - ink.top, 30);
+        EXPECT_GE(ink.top, 35);
+        EXPECT_LE(ink.bottom, 65);
+        SDL_FreeSurface(s);
+    }
+    EXPECT_EQ(renderer_->Texts().Count(), 3u);  // one per alignment
+}
+
+TEST_F(SdlRendererTest, TextTakesItsColourFromTheTint) {
+    SDL_Surface* s = Frame(Color::Black(), [&](Renderer& r) {
+        r.DrawText("IIII", 60, {100, 50}, {1, 0, 0, 1}, TextAlign::Center);
+        r.DrawText("IIII", 60, {100, 50}, {0, 0, 1, 0.5f}, TextAlign::Center);
+    });
+    ASSERT_TRUE(s);
+    Ink ink = InkOf(s);
+    ASSERT_GE(ink.right, 0);
+    bool blended = false;
+    for (int x = ink.left; x <= ink.right && !blended; ++x) {
+        Rgba p = PixelOf(s, x, 50);
+        blended = p.r > 100 && p.b > 100 && p.g < 20;
+    }
+    EXPECT_TRUE(blended) << "red text under half-transparent blue text";
+    EXPECT_EQ(renderer_->Texts().Count(), 1u) << "one white texture serves every colour";
+    SDL_FreeSurface(s);
+}
+
+TEST_F(SdlRendererTest, MissingFontWarnsOnceAndDrawsNoText) {
+    std::string error;
+    auto r = Renderer::Headless(64, 32, (dir_ / "no-such-font.ttf").string(), error);
+    ASSERT_TRUE(r) << error;
+    for (int i = 0; i < 2; ++i) {
+        r->BeginFrame(Color::Black());
+        r->DrawText("Hi", 20, {32, 16}, Color::White(), TextAlign::Center);
+        r->EndFrame();
+    }
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log_.ContainsPart("no-such-font.ttf"));
+}
+
+}  // namespace
