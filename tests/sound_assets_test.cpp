@@ -1,0 +1,305 @@
+// The sounds the build synthesises for the game: every clip of the sound tables is a readable
+// WAV the engine finds by its asset path, of a fitting length, soft (no clipping, nothing
+// shrill), faded in and out or, for the looping ones, seamless where the loop wraps round.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Assets.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The build writes generated assets beside the game's executable.
+fs::path GeneratedAssets() { return fs::path(TIDY_BINARY).parent_path() / "generated-assets"; }
+
+// The letter after "Krane" is the Cyrillic capital Es (U+0421), spelled as its UTF-8 bytes.
+#define KRANE_CLOSE "Saund/Kitchen/Dishes/Krane\xD0\xA1lose"
+
+enum class Use {
+    Music,  // background music: a quiet seamless loop
+    Shot,   // played once
+    Loop,   // a long level sound, played looping
+};
+
+struct ClipSpec {
+    const char* path;
+    Use use;
+    double minSeconds, maxSeconds;
+};
+void PrintTo(const ClipSpec& c, std::ostream* os) { *os << c.path; }
+
+constexpr ClipSpec kClips[] = {
+    {"Saund/BG/Meny", Use::Music, 16, 24},
+    {"Saund/BG/Kitchen", Use::Music, 16, 24},
+    {"Saund/BG/Room", Use::Music, 16, 24},
+    {"Saund/BG/Cabinet", Use::Music, 16, 24},
+    {"Saund/Meny/ButtonPlay", Use::Shot, 0.05, 0.4},
+    {"Saund/Meny/ButtonQuit", Use::Shot, 0.05, 0.4},
+    {"Saund/Kitchen/Dishes/Wisp", Use::Shot, 0.1, 0.8},
+    {"Saund/Kitchen/Dishes/SoapingDone", Use::Shot, 0.4, 2.0},
+    {"Saund/Kitchen/Dishes/DishesClear", Use::Shot, 0.4, 2.0},
+    {"Saund/Kitchen/Dishes/Krane", Use::Shot, 0.4, 1.5},
+    {"Saund/Kitchen/Dishes/DishesDone", Use::Shot, 0.4, 2.0},
+    {"Saund/OtherSaund/LevelDone", Use::Shot, 0.8, 2.5},
+    {"Saund/OtherSaund/TakeItems", Use::Shot, 0.05, 0.4},
+    {"Saund/OtherSaund/Magic_7", Use::Shot, 0.4, 2.0},
+    {"Saund/Kitchen/Dishes/Dishes_1/Take", Use::Shot, 0.05, 0.5},
+    {"Saund/Kitchen/Dishes/Dishes_1/Drop", Use::Shot, 0.05, 0.6},
+    {"Saund/Kitchen/Stove/Pots", Use::Shot, 0.2, 1.2},
+    {"Saund/Kitchen/Fridge/Take", Use::Shot, 0.05, 0.5},
+    {"Saund/Kitchen/Fridge/Drop", Use::Shot, 0.05, 0.6},
+    {"Saund/Room/TV/Saund", Use::Shot, 0.6, 2.5},
+    {"Saund/OtherSaund/WrongItem", Use::Shot, 0.2, 0.8},
+    {"Saund/Room/Shoes/Drop", Use::Shot, 0.05, 0.6},
+    {"Saund/OtherSaund/ReturnItem", Use::Shot, 0.2, 0.8},
+    {"Saund/Cabinet/Trash/DropTrash", Use::Shot, 0.3, 1.2},
+    {"Saund/Bedroom/Bed/Blanket", Use::Shot, 0.3, 1.0},
+    {"Saund/Loft/Stairs/Nail", Use::Shot, 0.05, 0.4},
+    {"Saund/Loft/Table/OpenCap", Use::Shot, 0.05, 0.4},
+    {KRANE_CLOSE, Use::Shot, 0.2, 1.0},
+    {"Saund/Kitchen/Dishes/Dishes_1/DropSpoon", Use::Shot, 0.1, 0.6},
+    {"Saund/OtherSaund/Move", Use::Shot, 0.2, 1.0},
+    {"Saund/Loft/Table/CloseCap", Use::Shot, 0.05, 0.4},
+    {"Saund/Kitchen/Dishes/Soaping", Use::Loop, 2, 4},
+    {"Saund/Kitchen/Dishes/Water", Use::Loop, 2, 4},
+    {"Saund/Kitchen/Table/Rub", Use::Loop, 2, 4},
+    {"Saund/Room/Window/Reg", Use::Loop, 2, 4},
+    {"Saund/Room/Window/Washing", Use::Loop, 2, 4},
+    {"Saund/Bedroom/Floor/Vacuum", Use::Loop, 2, 4},
+    {"Saund/Loft/Cleaning/ClearDusd", Use::Loop, 2, 4},
+    {"Saund/Loft/Cleaning/ClearFlor", Use::Loop, 2, 4},
+    {"Saund/Loft/Stairs/Hammer", Use::Loop, 2, 4},
+    {"Saund/Loft/Stairs/Screwdriver", Use::Loop, 2, 4},
+    {"Saund/OtherSaund/Bird", Use::Loop, 2, 4},
+};
+
+fs::path FileOf(const ClipSpec& c) { return GeneratedAssets() / (std::string(c.path) + ".wav"); }
+
+struct Wav {
+    std::string error;  // empty when the file is a readable 16-bit PCM WAV
+    int channels = 0, rate = 0, bits = 0;
+    std::vector<int> samples;
+    double Seconds() const { return rate > 0 ? static_cast<double>(samples.size()) / rate : 0; }
+};
+
+std::uint32_t LittleEndian(const std::string& d, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(d[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Walks the RIFF chunks, so extra chunks are fine and a truncated file is caught.
+Wav ReadWav(const fs::path& file) {
+    Wav w;
+    const std::string d = ReadBytes(file);
+    if (d.size() < 12 || d.compare(0, 4, "RIFF") != 0 || d.compare(8, 4, "WAVE") != 0) {
+        w.error = file.string() + ": not a RIFF/WAVE file";
+        return w;
+    }
+    bool pcm = false, data = false;
+    for (std::size_t at = 12; at + 8 <= d.size();) {
+        const std::string id = d.substr(at, 4);
+        const std::size_t size = LittleEndian(d, at + 4, 4), body = at + 8;
+        if (body + size > d.size()) {
+            w.error = file.string() + ": chunk '" + id + "' runs past the end";
+            return w;
+        }
+        if (id == "fmt " && size >= 16) {
+            pcm = LittleEndian(d, body, 2) == 1;
+            w.channels = static_cast<int>(LittleEndian(d, body + 2, 2));
+            w.rate = static_cast<int>(LittleEndian(d, body + 4, 4));
+            w.bits = static_cast<int>(LittleEndian(d, body + 14, 2));
+        } else if (id == "data" && pcm && w.bits == 16) {
+            data = true;
+            for (std::size_t i = 0; i + 1 < size; i += 2)
+                w.samples.push_back(static_cast<std::int16_t>(LittleEndian(d, body + i, 2)));
+        }
+        at = body + size + (size & 1);
+    }
+    if (!pcm) w.error = file.string() + ": no PCM format chunk";
+    else if (w.bits != 16) w.error = file.string() + ": " + std::to_string(w.bits) + "-bit, not 16-bit";
+    else if (!data) w.error = file.string() + ": no data chunk after the format";
+    return w;
+}
+
+double Db(double level) { return 20.0 * std::log10(std::max(level, 1e-12) / 32768.0); }
+
+double PeakOf(const std::vector<int>& s, std::size_t from, std::size_t to) {
+    int p = 0;
+    for (std::size_t i = from; i < to; ++i) p = std::max(p, std::abs(s[i]));
+    return p;
+}
+
+double RmsOf(const std::vector<double>& s) {
+    double sum = 0;
+    for (double v : s) sum += v * v;
+    return s.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.size()));
+}
+
+double Quantile(std::vector<double> v, double q) {
+    auto at = v.begin() + static_cast<std::ptrdiff_t>(q * static_cast<double>(v.size() - 1));
+    std::nth_element(v.begin(), at, v.end());
+    return *at;
+}
+
+// What is left above `cutoff` (a fourth-order Butterworth high-pass: two biquad sections).
+std::vector<double> Above(const std::vector<int>& s, int rate, double cutoff) {
+    std::vector<double> y(s.begin(), s.end());
+    for (double q : {0.5412, 1.3066}) {
+        const double w = 2.0 * 3.14159265358979 * cutoff / rate, alpha = std::sin(w) / (2.0 * q), c = std::cos(w);
+        const double a0 = 1.0 + alpha, b0 = (1.0 + c) / 2.0 / a0, b1 = -(1.0 + c) / a0, a1 = -2.0 * c / a0,
+                     a2 = (1.0 - alpha) / a0;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : y) {
+            const double x = v;
+            v = b0 * x + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x, y2 = y1, y1 = v;
+        }
+    }
+    return y;
+}
+
+class GameSound : public ::testing::TestWithParam<ClipSpec> {
+protected:
+    void SetUp() override {
+        const fs::path file = FileOf(GetParam());
+        ASSERT_TRUE(fs::exists(file)) << file << " was not generated";
+        wav = ReadWav(file);
+        ASSERT_EQ(wav.error, "");
+        ASSERT_FALSE(wav.samples.empty());
+    }
+    Wav wav;
+};
+
+TEST_P(GameSound, IsAMonoWavOfAFittingLength) {
+    const ClipSpec& c = GetParam();
+    EXPECT_EQ(wav.channels, 1);
+    EXPECT_TRUE(wav.rate == 22050 || wav.rate == 44100) << wav.rate << " Hz";
+    EXPECT_GE(wav.Seconds(), c.minSeconds);
+    EXPECT_LE(wav.Seconds(), c.maxSeconds);
+}
+
+TEST_P(GameSound, IsAudibleButSoft) {
+    const ClipSpec& c = GetParam();
+    const double peakDb = Db(PeakOf(wav.samples, 0, wav.samples.size()));
+    const double rmsDb = Db(RmsOf(std::vector<double>(wav.samples.begin(), wav.samples.end())));
+    EXPECT_LT(peakDb, c.use == Use::Music ? -3.0 : -1.0) << "too loud";
+    EXPECT_GT(peakDb, -20.0) << "next to silent";
+    EXPECT_GT(rmsDb, -40.0) << "next to silent";
+    if (c.use == Use::Music) {
+        EXPECT_NEAR(rmsDb, -20.0, 3.0) << "music should sit quietly under the game";
+    }
+}
+
+TEST_P(GameSound, HasNothingShrill) {
+    const double all = RmsOf(std::vector<double>(wav.samples.begin(), wav.samples.end()));
+    const double high = RmsOf(Above(wav.samples, wav.rate, 8000.0));
+    EXPECT_LT(20.0 * std::log10(high / all), -30.0) << "too much above 8 kHz";
+}
+
+// A one-shot starts and ends at silence; a loop's last sample leads into its first no more
+// abruptly (in step or in slope) than the clip moves anywhere else.
+TEST_P(GameSound, HasNoClickAtItsEdges) {
+    const std::vector<int>& s = wav.samples;
+    const std::size_t n = s.size();
+    ASSERT_GT(n, 3u);
+    if (GetParam().use == Use::Shot) {
+        EXPECT_LT(std::abs(s.front()), 100);
+        EXPECT_LT(std::abs(s.back()), 100);
+        const std::size_t last5ms = static_cast<std::size_t>(wav.rate / 200);
+        EXPECT_LT(Db(PeakOf(s, n - last5ms, n)), Db(PeakOf(s, 0, n)) - 30.0) << "cut off while still sounding";
+        return;
+    }
+    std::vector<double> steps, bends;
+    for (std::size_t i = 1; i < n; ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+    for (std::size_t i = 2; i < n; ++i) bends.push_back(std::abs(s[i] - 2 * s[i - 1] + s[i - 2]));
+    EXPECT_LE(std::abs(s[0] - s[n - 1]), Quantile(steps, 0.99)) << "a step where the loop wraps round";
+    EXPECT_LE(std::abs(s[0] - 2 * s[n - 1] + s[n - 2]), Quantile(bends, 0.99)) << "a kink where the loop wraps round";
+    EXPECT_LE(std::abs(s[1] - 2 * s[0] + s[n - 1]), Quantile(bends, 0.99)) << "a kink where the loop wraps round";
+}
+
+TEST_P(GameSound, IsFoundByItsAssetPath) {
+    engine::LogCapture log;
+    engine::Assets assets;
+    assets.SetRoot(TIDY_ASSETS);
+    assets.AddRoot(GeneratedAssets().string());
+    engine::ClipRef clip = assets.LoadClip(GetParam().path);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(fs::equivalent(clip->fullPath, FileOf(GetParam()))) << clip->fullPath;
+}
+
+std::string TestName(const ::testing::TestParamInfo<ClipSpec>& info) {
+    std::string name = info.param.path;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, GameSound, ::testing::ValuesIn(kClips), TestName);
+
+TEST(SoundAssets, TapClosingPathUsesTheCyrillicEs) {
+    const std::string path = KRANE_CLOSE;
+    EXPECT_NE(path.find("Krane\xD0\xA1lose"), std::string::npos);
+    EXPECT_TRUE(fs::exists(GeneratedAssets() / (path + ".wav")));
+    EXPECT_FALSE(fs::exists(GeneratedAssets() / "Saund/Kitchen/Dishes/KraneClose.wav")) << "spelled with a Latin C";
+}
+
+TEST(SoundAssets, StaySmall) {
+    std::uintmax_t total = 0;
+    for (const ClipSpec& c : kClips) {
+        std::error_code ec;
+        total += fs::file_size(FileOf(c), ec);
+        EXPECT_FALSE(ec) << c.path;
+    }
+    EXPECT_LT(total, 6u * 1024 * 1024);
+}
+
+// Running the generator again gives the same bytes, and its table holds every clip above.
+TEST(SoundAssets, GeneratorIsDeterministic) {
+    const fs::path soundgen = fs::path(TIDY_BINARY).parent_path() / "tools" / "soundgen";
+    if (!fs::exists(soundgen)) GTEST_SKIP() << "no soundgen for this machine in the build (cross build)";
+    std::vector<std::string> listed;
+    {
+        FILE* pipe = popen(("'" + soundgen.string() + "' --list").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char line[512];
+        while (std::fgets(line, sizeof line, pipe)) listed.emplace_back(line, std::strcspn(line, "\n"));
+        ASSERT_EQ(pclose(pipe), 0);
+    }
+    const std::set<std::string> table(listed.begin(), listed.end());
+    for (const ClipSpec& c : kClips) EXPECT_TRUE(table.count(c.path)) << c.path << " is not in soundgen's table";
+
+    const fs::path again = fs::temp_directory_path() / ("tidy-soundgen-" + std::to_string(::getpid()));
+    std::string command = "'" + soundgen.string() + "' '" + again.string() + "'";
+    for (const std::string& p : listed) command += " '" + p + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const std::string& p : listed)
+        EXPECT_TRUE(ReadBytes(again / (p + ".wav")) == ReadBytes(GeneratedAssets() / (p + ".wav"))) << p << " differs";
+    fs::remove_all(again);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The table of every generated sound.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "Dsp.h"
+
+namespace soundgen {
+
+enum class Kind {
+    OneShot,  // faded in and out; brought to its peak level
+    Loop,     // one lap of a seamless loop; brought to its loudness, never past its peak
+};
+
+struct ClipRecipe {
+    std::string_view path;  // asset path, without the extension
+    Kind kind;
+    double peakDb;          // loudest sample, dB below full scale
+    double rmsDb;           // loops: their loudness (0: set by the peak alone)
+    Buffer (*make)();
+};
+
+std::span<const ClipRecipe> Clips();
+
+}  // namespace soundgen
