@@ -17,7 +17,9 @@
 #include "platform/engine/Render.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/StandIns.h"
 #include "platform/sdl/GuiLayer.h"
+#include "plugin/common/C_OnGUI.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SilentAudio.h"
@@ -119,7 +121,18 @@ int App::StartEngineAndBackends() {
     engine_->SetRenderer(renderer_.get());
     engine_->SetAudio(audio_.get());
     engine_->SetGui(gui_.get());
+    // The SDKs' desktop stand-ins: ads drawn over the scene, analytics and remote config in the
+    // data folder. With fixed frame times their clocks follow the simulated time.
+    sdks_ = sdk::StandIns::Create(*engine_, dataDir_, {.offline = o_.offline, .fixedStep = FixedSteps()});
+    sdk::Install(sdks_->services());
     return 0;
+}
+
+// The developer test panel of the plugin: a grid of buttons that drive every facade operation.
+void App::StartPluginPanel() {
+    engine::GameObject* panel = engine_->CreateObject("PluginTestPanel");
+    panel->DontDestroyOnLoad();
+    panel->AddComponent<QPlugins::C_OnGUI>();
 }
 
 void App::StartAudio() {
@@ -165,6 +178,7 @@ int App::LoadFirstScene() {
     std::string path = o_.scene;
     for (const BuildScene& s : kBuildScenes)
         if (path.empty() && s.index == 0) path = s.path;
+    if (o_.pluginPanel) StartPluginPanel();
     if (engine_->Scenes().LoadNow(0)) {
         // Headless runs that never draw need no pictures.
         if (!o_.headless || !o_.screenshot.empty() || o_.screenshotEvery > 0 || replay_) PrepareSprites();
@@ -241,7 +255,8 @@ bool App::Frame() {
     engine_->Frame(dt, FixedSteps() ? -1.0 : RealSeconds());
     ++frames_;
     // Headless, a replay draws every frame: the GUI's buttons only see the frames it draws.
-    bool draw = o_.headless ? replay_.has_value() : !engine_->Paused();
+    // A paused window still draws: a full-screen ad is up over the scene.
+    bool draw = o_.headless ? replay_.has_value() : true;
     if (draw) Render();
     if (frames_ == 1) LogStartTime();
     TakeScreenshotsDue();
@@ -257,16 +272,17 @@ void App::LogStartTime() const {
 }
 
 void App::TakeScreenshotsDue() {
-    if (!(o_.screenshotEvery > 0) || engine::Time::Now() + kTimeSlack < nextShot_) return;
+    if (!(o_.screenshotEvery > 0) || engine::Time::RealtimeSinceStartup() + kTimeSlack < nextShot_) return;
     if (drawnAt_ != frames_) Render();
     renderer_->SaveScreenshot(ShotName(o_.screenshotDir, ++shotIndex_));
     // A frame longer than the interval gives one picture, not a burst of copies.
-    while (nextShot_ <= engine::Time::Now() + kTimeSlack) nextShot_ += o_.screenshotEvery;
+    while (nextShot_ <= engine::Time::RealtimeSinceStartup() + kTimeSlack) nextShot_ += o_.screenshotEvery;
 }
 
 bool App::Over() const {
     if (o_.frames) return frames_ >= static_cast<std::uint64_t>(*o_.frames);
-    if (o_.seconds) return engine::Time::Now() + kTimeSlack >= *o_.seconds;
+    // Real time (simulated with --dt): game time stands still while a full-screen ad is up.
+    if (o_.seconds) return engine::Time::RealtimeSinceStartup() + kTimeSlack >= *o_.seconds;
     return false;
 }
 
@@ -299,7 +315,11 @@ int App::Finish() {
 int App::Cleanup() {
     if (ready_) Finish();
     ready_ = false;
-    // The engine goes first: its components may still talk to the backends as they go.
+    // The scene goes first: its components may still talk to the SDKs and backends as they go.
+    // Then the SDK stand-ins, which unhook themselves from the engine, then the engine.
+    if (engine_) engine_->DestroyAll();
+    sdk::Install({});
+    sdks_.reset();
     engine_.reset();
     gui_.reset();
     audio_.reset();

@@ -21,6 +21,10 @@ class Engine;
 class IAudioBackend;
 }  // namespace engine
 
+namespace sdk {
+class StandIns;
+}  // namespace sdk
+
 namespace sdlback {
 class GuiLayer;
 class Renderer;
@@ -57,6 +61,7 @@ private:
     void StartAudio();
     int StartInput();
     int LoadFirstScene();
+    void StartPluginPanel();
     void PrepareSprites();
 
     void QueueInput(std::uint64_t frame);
@@ -77,6 +82,7 @@ private:
     std::unique_ptr<sdlback::Renderer> renderer_;
     std::unique_ptr<engine::IAudioBackend> audio_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<sdk::StandIns> sdks_;  // after the engine: goes before it
     std::unique_ptr<sdlback::GuiLayer> gui_;
     sdlback::PointerInput pointer_;
     InputRecorder recorder_;

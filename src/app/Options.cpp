@@ -151,9 +151,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.help = true;
             return r;
         }
-        if (arg == "--headless" || arg == "--offline") {
+        if (arg == "--headless" || arg == "--offline" || arg == "--plugin-panel") {
             if (inlineValue) return fail(arg + ": takes no value");
-            (arg == "--headless" ? r.options.headless : r.options.offline) = true;
+            (arg == "--headless" ? r.options.headless : arg == "--offline" ? r.options.offline : r.options.pluginPanel) = true;
             continue;
         }
         auto flag = ValueFlags().find(arg);
@@ -189,6 +189,7 @@ std::string Usage() {
            "  --replay FILE            play a recording back (with its seed and frame times unless --seed or\n"
            "                           --dt say otherwise); live input is ignored\n"
            "  --offline                the device reports no internet\n"
+           "  --plugin-panel           show the ad plugin's developer test panel\n"
            "  --dump-state FILE        write each object's path, active flag and world position at exit\n"
            "  --scene FILE             start with this scene file instead of scene 0\n"
            "  --size WxH               window (or headless frame) size in pixels, default 1280x720\n"

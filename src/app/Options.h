@@ -24,7 +24,8 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::string record;
     std::string replay;
-    bool offline = false;  // kept for the device stand-in
+    bool offline = false;      // the device stand-in reports no internet
+    bool pluginPanel = false;  // show the plugin's developer test panel
     std::string dumpState;
     std::string scene;               // instead of build scene 0 (developers, tests)
     int width = 1280, height = 720;  // the window's first size; the headless frame's size

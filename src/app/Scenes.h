@@ -12,7 +12,8 @@ struct BuildScene {
 };
 
 inline constexpr std::array kBuildScenes = {
-    BuildScene{0, "scenes/demo.json"},
+    BuildScene{0, "scenes/loading.json"},
+    BuildScene{1, "scenes/demo.json"},
 };
 
 }  // namespace app

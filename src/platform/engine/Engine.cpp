@@ -84,6 +84,11 @@ void Engine::DestroyAllExceptPersistent() {
     RemoveDestroyed();
 }
 
+void Engine::DestroyAll() {
+    for (GameObject* r : Roots()) Destroy(r);
+    RemoveDestroyed();
+}
+
 void Engine::EndBuild(const std::vector<GameObject*>& roots) {
     if (building_ > 0) --building_;
     if (building_ > 0) return;

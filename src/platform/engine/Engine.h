@@ -65,6 +65,7 @@ public:
         return nullptr;
     }
     void DestroyAllExceptPersistent();  // what a scene load does first
+    void DestroyAll();                  // shutting down: every object, persistent ones too
 
     // While building, new components are not awoken; EndBuild awakens and enables the active
     // ones among the given roots (the way a loaded scene comes to life once its fields are set).
