@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,10 @@ using engine::Vec3;
 using testing_support::FakeSdks;
 using testing_support::Harness;
 
-fs::path TempFile(const std::string& name) { return fs::path(::testing::TempDir()) / name; }
+// One name per process: ctest runs the cases side by side.
+fs::path TempFile(const std::string& name) {
+    return fs::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_" + name);
+}
 
 // A game scene to go to: one object that says it was loaded.
 std::string WriteGameScene() {

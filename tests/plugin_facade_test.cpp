@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,10 @@ using QPlugins::Common::QSupport;
 using testing_support::FakeSdks;
 using testing_support::Harness;
 
-fs::path TempFile(const std::string& name) { return fs::path(::testing::TempDir()) / name; }
+// One name per process: ctest runs the cases side by side.
+fs::path TempFile(const std::string& name) {
+    return fs::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_" + name);
+}
 
 bool HasLine(const Harness& h, LogLevel level, const std::string& text) {
     for (auto& l : h.log.Lines())

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -155,7 +156,10 @@ class AnalyticsEvents : public AnalyticsTest, public ::testing::WithParamInterfa
 
 TEST_P(AnalyticsEvents, CarryTheirParametersInOrder) {
     const EventCase& c = GetParam();
-    fs::path scene = fs::path(::testing::TempDir()) / "analytics_game_scene.json";
+    // One file per process: ctest runs the cases side by side.
+    fs::path dir = fs::path(::testing::TempDir()) / ("analytics_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::path scene = dir / "analytics_game_scene.json";
     std::ofstream(scene) << R"({"objects": []})";
     h.engine.Scenes().Register(1, scene.string());
     ASSERT_TRUE(h.engine.Scenes().LoadNow(1));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,7 @@ int CountProbes(const engine::Engine& e) {
 }
 
 std::string WriteScene(const std::string& file, const std::string& json) {
-    fs::path p = fs::path(::testing::TempDir()) / file;
+    fs::path p = fs::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_" + file);  // ctest runs cases side by side
     std::ofstream(p) << json;
     return p.string();
 }
