@@ -325,3 +325,40 @@ TEST_F(SdlRendererTest, MissingFontWarnsOnceAndDrawsNoText) {
 }
 
 }  // namespace
+
+// A big picture turned a little and reaching past every edge, like a swaying backdrop: the
+// software renderer must draw it without reading or writing outside its buffers.
+TEST(SdlRendererLarge, TurnedPictureLargerThanTheFrameDrawsAndKeepsItsHalves) {
+    Log::SetStderr(false);
+    sdlback::SdlRuntime runtime;
+    std::string error;
+    ASSERT_TRUE(runtime.Start(false, error)) << error;
+    auto renderer = Renderer::Headless(1280, 720, TIDY_ASSETS "/fonts/DejaVuSans-Bold.ttf", error);
+    ASSERT_TRUE(renderer) << error;
+    fs::path dir = fs::temp_directory_path() / ("tidy_sdl_large_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "halves.svg") << kHalves;
+    SpriteAsset big;
+    big.path = "halves.svg";
+    big.fullPath = (dir / "halves.svg").string();
+    big.size = {4.3f, 2.4f};
+    // Corners of a 1548 x 864 rectangle turned 12 degrees about the frame's centre.
+    const float c = std::cos(12.0f * kDeg2Rad), s = std::sin(12.0f * kDeg2Rad);
+    auto at = [&](float x, float y) { return Vec2{640 + x * c - y * s, 360 + x * s + y * c}; };
+    ScreenQuad quad{{at(-774, -432), at(774, -432), at(774, 432), at(-774, 432)}};
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->BeginFrame(Color::White());
+        renderer->DrawSprite(big, quad, Color::White());
+        renderer->EndFrame();
+    }
+    std::string png = (dir / "large.png").string();
+    ASSERT_TRUE(renderer->SaveScreenshot(png));
+    SDL_Surface* raw = IMG_Load(png.c_str());
+    ASSERT_TRUE(raw);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    ExpectPixel(argb, 440, 360, {0, 255, 0, 255}, 3);   // left half green
+    ExpectPixel(argb, 840, 360, {255, 0, 0, 255}, 3);   // right half red
+    SDL_FreeSurface(argb);
+    fs::remove_all(dir);
+}

@@ -1,11 +1,57 @@
 #include "platform/sdl/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sdlback {
 
 namespace {
+constexpr float kCell = 256.0f;  // pixels: the largest side of one drawn triangle pair
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(engine::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f)); }
+
+engine::Vec2 Sub(engine::Vec2 a, engine::Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+float Dot(engine::Vec2 a, engine::Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+// Cuts a convex polygon to the viewport, so no triangle reaches outside it: SDL's software
+// renderer can crash on triangles that stick out of the frame.
+std::vector<SDL_Vertex> ClipToViewport(std::vector<SDL_Vertex> poly, float w, float h) {
+    auto clip = [](const std::vector<SDL_Vertex>& in, auto inside, auto cut) {
+        std::vector<SDL_Vertex> out;
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const SDL_Vertex& a = in[i];
+            const SDL_Vertex& b = in[(i + 1) % in.size()];
+            bool ia = inside(a), ib = inside(b);
+            if (ia) out.push_back(a);
+            if (ia != ib) out.push_back(cut(a, b));
+        }
+        return out;
+    };
+    auto lerp = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+        SDL_Vertex v = a;
+        v.position = {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t};
+        v.tex_coord = {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t};
+        return v;
+    };
+    auto edge = [&](bool xAxis, float limit, bool keepBelow) {
+        poly = clip(
+            poly,
+            [=](const SDL_Vertex& v) {
+                float c = xAxis ? v.position.x : v.position.y;
+                return keepBelow ? c <= limit : c >= limit;
+            },
+            [=](const SDL_Vertex& a, const SDL_Vertex& b) {
+                float ca = xAxis ? a.position.x : a.position.y, cb = xAxis ? b.position.x : b.position.y;
+                return lerp(a, b, (limit - ca) / (cb - ca));
+            });
+    };
+    edge(true, 0, false);
+    edge(true, w - 0.01f, true);
+    edge(false, 0, false);
+    edge(false, h - 0.01f, true);
+    return poly;
+}
 }  // namespace
 
 SDL_Color ToSdlColor(engine::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -13,15 +59,52 @@ SDL_Color ToSdlColor(engine::Color c) { return {Channel(c.r), Channel(c.g), Chan
 bool DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const engine::ScreenQuad& quad, SDL_Color color,
                       engine::Vec2 uv0, engine::Vec2 uv1) {
     if (color.a == 0) return true;
-    const engine::Vec2 uv[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = {quad.p[i].x, quad.p[i].y};
-        v[i].color = color;
-        v[i].tex_coord = {uv[i].x, uv[i].y};
+    for (const engine::Vec2& p : quad.p)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    float mu = 0, mv = 0;
+    if (texture) {
+        // Keep samples half a texel inside the picture: the software renderer reads past the
+        // last texel for a coordinate of exactly 1.
+        int tw = 1, th = 1;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        mu = 0.5f / static_cast<float>(std::max(tw, 1));
+        mv = 0.5f / static_cast<float>(std::max(th, 1));
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    return SDL_RenderGeometry(renderer, texture, v, 4, kIndices, 6) == 0;
+    // Big quads go as a grid of smaller ones: the software renderer's triangle fill overflows
+    // on large triangles.
+    auto span = [](engine::Vec2 a, engine::Vec2 b) { return std::sqrt(Dot(Sub(a, b), Sub(a, b))); };
+    int nx = std::clamp(static_cast<int>(std::ceil(std::max(span(quad.p[0], quad.p[1]), span(quad.p[3], quad.p[2])) / kCell)), 1, 16);
+    int ny = std::clamp(static_cast<int>(std::ceil(std::max(span(quad.p[0], quad.p[3]), span(quad.p[1], quad.p[2])) / kCell)), 1, 16);
+    auto corner = [&](float s, float t) {
+        SDL_Vertex v;
+        engine::Vec2 top{quad.p[0].x + (quad.p[1].x - quad.p[0].x) * s, quad.p[0].y + (quad.p[1].y - quad.p[0].y) * s};
+        engine::Vec2 bottom{quad.p[3].x + (quad.p[2].x - quad.p[3].x) * s, quad.p[3].y + (quad.p[2].y - quad.p[3].y) * s};
+        v.position = {top.x + (bottom.x - top.x) * t, top.y + (bottom.y - top.y) * t};
+        v.color = color;
+        v.tex_coord = {std::clamp(uv0.x + (uv1.x - uv0.x) * s, std::min(mu, 1 - mu), std::max(mu, 1 - mu)),
+                       std::clamp(uv0.y + (uv1.y - uv0.y) * t, std::min(mv, 1 - mv), std::max(mv, 1 - mv))};
+        return v;
+    };
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            float s0 = static_cast<float>(i) / static_cast<float>(nx), s1 = static_cast<float>(i + 1) / static_cast<float>(nx);
+            float t0 = static_cast<float>(j) / static_cast<float>(ny), t1 = static_cast<float>(j + 1) / static_cast<float>(ny);
+            std::vector<SDL_Vertex> poly = ClipToViewport({corner(s0, t0), corner(s1, t0), corner(s1, t1), corner(s0, t1)},
+                                                          static_cast<float>(w), static_cast<float>(h));
+            if (poly.size() < 3) continue;
+            int base = static_cast<int>(vertices.size());
+            vertices.insert(vertices.end(), poly.begin(), poly.end());
+            for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k) indices.insert(indices.end(), {base, base + k, base + k + 1});
+        }
+    }
+    if (indices.empty()) return true;  // wholly outside
+    return SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                              static_cast<int>(indices.size())) == 0;
 }
 
 engine::ScreenQuad RectQuad(float x, float y, float w, float h) {
