@@ -2,6 +2,7 @@
 
     python3 build.py [level ...]          all levels when none is named
     python3 build.py --sheet [level ...]  also writes /tmp/levels_<level>.png contact sheets (needs rsvg-convert)
+    python3 build.py --layout [level ...] also prints each file's canvas and size and the suggested layout
 """
 import importlib
 import os
@@ -65,19 +66,41 @@ def _panel(folder, items, oy, tag):
 
 
 def sheet(mod, folder):
-    panels = [mod.SHEET['start'], mod.SHEET['end']]
+    panels = [mod.SHEET[k] for k in mod.SHEET]
     parts = []
     for i, items in enumerate(panels):
         parts.append('<svg x="0" y="%d" width="1920" height="1080" overflow="hidden">%s</svg>' % (i * 1100, _panel(folder, items, 0, 'p%d' % i)))
-    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="2180"><rect width="1920" height="2180" fill="#333"/>%s</svg>'
-           % ''.join(parts))
+    hgt = 1100 * len(panels) - 20
+    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="%d"><rect width="1920" height="%d" fill="#333"/>%s</svg>'
+           % (hgt, hgt, ''.join(parts)))
     spath = '/tmp/levels_%s.svg' % mod.FOLDER
     open(spath, 'w').write(svg)
     subprocess.run(['rsvg-convert', '-w', '1500', spath, '-o', '/tmp/levels_%s.png' % mod.FOLDER], check=True)
 
 
+def _fmt(v):
+    if isinstance(v, float):
+        return '%g' % v
+    if isinstance(v, (list, tuple)):
+        inner = ', '.join(_fmt(x) for x in v)
+        return '(%s)' % inner if isinstance(v, tuple) else '[%s]' % inner
+    if isinstance(v, dict):
+        return '{' + ', '.join('%s: %s' % (k, _fmt(x)) for k, x in v.items()) + '}'
+    return str(v)
+
+
+def layout(mod, folder):
+    for fn in sorted(os.listdir(folder)):
+        s = open(os.path.join(folder, fn)).read()
+        m = re.search(r'width="(\d+)" height="(\d+)"', s)
+        print('    %-28s %5s x %-5s %6.1f KB' % (fn, m.group(1), m.group(2), os.path.getsize(os.path.join(folder, fn)) / 1024))
+    for k, v in mod.NOTES.items():
+        print('    - %s: %s' % (k, _fmt(v)))
+
+
 def main(argv):
     want_sheet = '--sheet' in argv
+    want_layout = '--layout' in argv
     names = [a for a in argv if not a.startswith('--')] or LEVELS
     for n in names:
         mod = importlib.import_module('lv_' + n)
@@ -86,6 +109,8 @@ def main(argv):
         print('%-14s %3d files %7.1f KB' % (n, len(os.listdir(folder)), total / 1024))
         if want_sheet:
             sheet(mod, folder)
+        if want_layout:
+            layout(mod, folder)
 
 
 if __name__ == '__main__':

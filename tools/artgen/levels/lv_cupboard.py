@@ -65,13 +65,13 @@ def wardrobe(p):
     p.rect(96, 60, 688, 560, p.grad(['#B07A48', '#9C6A3C']), rx=12, sw=5)
     for uy in SHELF_UY:
         p.rect(86, uy, 708, 24, p.g('#F5BE7A'), rx=8)
-    # a hat box and a little bear already on the top shelf, at the sides
+    # a hat box and two toy blocks already on the top shelf, at the sides
     p.rect(116, SHELF_UY[0] - 110, 100, 110, p.g('#6EC6F0'), rx=14)
     p.rect(108, SHELF_UY[0] - 122, 116, 26, p.g('#A9DDF5'), rx=10)
     p.path(heart_d(166, SHELF_UY[0] - 52, 20), '#FFFFFF', sw=4)
-    p.group('translate(728,%d) scale(0.5)' % SHELF_UY[0])
-    props.teddy(p, '#E8A15A')
-    p.end()
+    for k, c in enumerate(('#FFD23F', '#FF8FB1')):
+        p.rect(700, SHELF_UY[0] - 60 - k * 60, 60, 60, p.g(c), rx=10)
+        p.poly(star5(730, SHELF_UY[0] - 30 - k * 60, 16), '#FFFFFF', sw=3)
     # drawers below the shelves
     for y in (646, 740):
         p.rect(96, y, 688, 82, p.g('#F5BE7A', 0.15, 0.1), rx=12)

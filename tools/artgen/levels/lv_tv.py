@@ -201,7 +201,7 @@ for ux in PLACE_UX:
     PLACES.append((wx, centre_on(wy, FRONT_H - 5, FRONT_H)))
 STAND_TOP = STAND.world(0, 10)[1]
 START_0 = (0.3, centre_on(STAND_TOP, FRONT_H - 6, FRONT_H))
-STARTS = [(-1.45, -0.8), (-0.95, -0.9), (-0.45, -0.8), (0.05, -0.9), (0.55, -0.8), (-1.5, -0.42)]
+STARTS = [(-1.45, -0.8), (-0.95, -0.9), (-0.45, -0.8), (0.05, -0.9), (0.55, -0.8)]
 
 SHEET = {
     'start': [('background', 0, 0), ('tv', TV.x, TV.y), ('tv_stand', STAND.x, STAND.y), ('player', PLAYER.x, PLAYER.y),

@@ -483,3 +483,285 @@ def candle(p):
     p.ellipse(0, -194, 40, 50, p.glow('#FFE680', 0.7), sw=0)
     p.path('M0,-178 Q-16,-196 0,-224 Q16,-196 0,-178 Z', p.g('#F59A3B'), sw=4)
     p.path('M0,-184 Q-6,-194 0,-206 Q6,-194 0,-184 Z', '#FFF0B3', sw=0)
+
+
+# shoes: a pair side by side, toes to the right, base centre at (0, 0) ----------------------
+
+def _pair(p, one):
+    p.group('translate(22,-10)')
+    one(p, True)
+    p.end()
+    p.group('translate(-22,0)')
+    one(p, False)
+    p.end()
+
+
+def sneakers(p, c='#E8553D'):
+    def one(p, back):
+        cc = darken(c, 0.12) if back else c
+        p.path('M-90,-16 L-90,-74 Q-90,-90 -74,-92 L-30,-96 Q-10,-70 20,-64 L70,-52 Q100,-44 100,-20 L100,-16 Z', p.g(cc))
+        p.rect(-96, -22, 202, 22, p.g('#FFFFFF', 0, 0.1), rx=10, sw=5)
+        if not back:
+            for x in (-36, -16, 4):
+                p.line(x, -82 + (x + 36) * 0.3, x + 20, -70 + (x + 36) * 0.3, '#FFFFFF', sw=6)
+            p.path('M-70,-50 Q-30,-30 20,-44', 'none', sw=6, stroke='#FFFFFF')
+            p.circle(-74, -70, 8, '#FFFFFF', sw=3)
+    _pair(p, one)
+
+
+def rain_boots(p, c='#FFD23F'):
+    def one(p, back):
+        cc = darken(c, 0.12) if back else c
+        p.path('M-70,-18 L-70,-166 L10,-166 L10,-70 Q60,-66 84,-44 Q96,-30 96,-18 Z', p.g(cc))
+        p.rect(-78, -176, 96, 22, p.g(darken(cc, 0.1)), rx=8, sw=5)
+        p.rect(-76, -20, 176, 20, p.g('#5B4A40', 0.2, 0.1), rx=8, sw=5)
+        if not back:
+            p.circle(-30, -110, 16, '#FFFFFF', sw=4)
+            p.circle(-30, -110, 7, p.g('#E8553D'), sw=0)
+            p.shine(-52, -130, 8, 24, 0.7)
+    _pair(p, one)
+
+
+def slippers(p, c='#A77FE0'):
+    def one(p, back):
+        cc = darken(c, 0.12) if back else c
+        p.path('M-96,-8 Q-100,-40 -70,-46 L20,-52 Q90,-56 100,-22 Q102,-8 90,-4 L-84,-2 Q-96,-2 -96,-8 Z', p.g('#FFF4D6', 0, 0.1))
+        p.path('M-10,-46 Q20,-92 70,-66 Q96,-50 98,-26 L-10,-30 Z', p.g(cc))
+        if not back:
+            p.ellipse(30, -94, 10, 24, p.g(cc), extra='transform="rotate(-20 30 -94)"')
+            p.ellipse(52, -90, 10, 24, p.g(cc), extra='transform="rotate(20 52 -90)"')
+            p.circle(56, -56, 5, OL, sw=0)
+            p.circle(90, -38, 7, '#FF8FB1', sw=3)
+    _pair(p, one)
+
+
+def sandals(p, c='#6EC6F0'):
+    def one(p, back):
+        cc = darken(c, 0.12) if back else c
+        p.path('M-96,-16 Q-96,-36 -74,-36 L80,-30 Q104,-28 104,-14 L104,-4 L-96,-4 Z', p.g('#E8A15A'))
+        p.rect(-98, -8, 204, 12, p.g('#B8733A'), rx=5, sw=4)
+        p.path('M-70,-34 Q-64,-90 -34,-90 Q-20,-60 -30,-34', 'none', sw=16)
+        p.path('M-70,-34 Q-64,-90 -34,-90 Q-20,-60 -30,-34', 'none', sw=8, stroke=cc)
+        p.path('M10,-32 Q40,-84 80,-30', 'none', sw=18)
+        p.path('M10,-32 Q40,-84 80,-30', 'none', sw=10, stroke=cc)
+        if not back:
+            flower(p, 44, -60, 16, '#FFD23F', '#E8553D', sw=3)
+    _pair(p, one)
+
+
+def mary_janes(p, c='#FF8FB1'):
+    def one(p, back):
+        cc = darken(c, 0.12) if back else c
+        p.path('M-92,-14 L-92,-60 Q-92,-76 -74,-76 L-40,-74 Q0,-50 50,-54 Q96,-52 100,-24 L100,-14 Z', p.g(cc))
+        p.rect(-96, -18, 200, 18, p.g('#5B4A40', 0.2, 0.1), rx=8, sw=5)
+        p.path('M-40,-74 Q-20,-88 20,-60', 'none', sw=14)
+        p.path('M-40,-74 Q-20,-88 20,-60', 'none', sw=6, stroke=darken(cc, 0.2))
+        if not back:
+            p.circle(-6, -72, 8, p.g('#FFD23F'), sw=4)
+            p.path(heart_d(54, -32, 12), '#FFFFFF', sw=3)
+    _pair(p, one)
+
+
+def winter_boots(p, c='#A96D3A'):
+    def one(p, back):
+        cc = darken(c, 0.12) if back else c
+        p.path('M-78,-18 L-78,-140 L8,-140 L8,-70 Q64,-64 88,-40 Q98,-28 98,-18 Z', p.g(cc))
+        p.path(round_poly_d([(-90, -166), (20, -166), (20, -128), (-90, -128)], 18), p.g('#FFF4D6', 0, 0.1))
+        p.rect(-84, -22, 190, 22, p.g('#4A4A52', 0.2, 0.1), rx=8, sw=5)
+        if not back:
+            for y in (-110, -86):
+                p.line(-8, y, 26, y + 4, '#FFD23F', sw=6)
+            p.circle(-36, -148, 10, '#FFFFFF', sw=3)
+    _pair(p, one)
+
+
+# desk things, base centre at (0, 0) ------------------------------------------------------
+
+def desk_lamp(p):
+    p.ellipse(-40, -14, 70, 16, p.g('#6EC6F0'))
+    p.rect(-110, -22, 140, 22, p.g('#6EC6F0'), rx=10)
+    for (x0, y0, x1, y1) in ((-50, -22, -76, -124), (-76, -124, 6, -176)):
+        p.line(x0, y0, x1, y1, OL, sw=16)
+        p.line(x0, y0, x1, y1, '#C9D6E0', sw=7)
+    p.circle(-76, -124, 12, p.g('#6EC6F0'), sw=5)
+    p.path('M-14,-196 L30,-200 L96,-110 Q40,-92 -10,-118 Z', p.g('#6EC6F0', 0.25, 0.1))
+    p.ellipse(42, -112, 54, 14, p.g('#FFF6C8', 0.2, 0.05), sw=5, extra='transform="rotate(-14 42 -112)"')
+    p.circle(6, -190, 14, p.g('#FFD23F'), sw=5)
+
+
+def pencil_cup(p):
+    for x, h, c in ((-40, 190, '#E8553D'), (-12, 214, '#FFD23F'), (18, 180, '#7CC96B'), (44, 204, '#6EC6F0')):
+        tilt = x * 0.2
+        p.group('rotate(%s 0 -40)' % f(tilt))
+        p.rect(x - 12, -h, 24, h - 60, p.g(c), rx=4, sw=5)
+        p.path('M%s,%s L%s,%s L%s,%s Z' % (f(x - 12), f(-h), f(x), f(-h - 26), f(x + 12), f(-h)), p.g('#F5D6A8'), sw=5)
+        p.path('M%s,%s L%s,%s L%s,%s Z' % (f(x - 4), f(-h - 16), f(x), f(-h - 26), f(x + 4), f(-h - 16)), OL, sw=0)
+        p.end()
+    p.path('M-64,-110 L64,-110 L56,0 L-56,0 Z', p.g('#A77FE0', 0.25, 0.1))
+    p.rect(-70, -120, 140, 22, p.g('#C7AAF0'), rx=8, sw=5)
+    p.poly(star5(0, -56, 24), '#FFFFFF', sw=4)
+
+
+def book_stack(p):
+    for i, (w, c, dx) in enumerate(((200, '#E8553D', 0), (180, '#7CC96B', 8), (160, '#6EC6F0', -6))):
+        y = -i * 46
+        p.rect(-w / 2 + dx, y - 46, w, 46, p.g(c), rx=8)
+        p.rect(w / 2 + dx - 30, y - 40, 22, 34, '#FFF8EA', rx=3, sw=0)
+        p.line(-w / 2 + dx + 20, y - 23, w / 2 + dx - 44, y - 23, lighten(c, 0.5), sw=6, detail=True)
+    p.group('translate(-6,-138) rotate(-8)')
+    p.rect(-50, -40, 100, 40, p.g('#FFD23F'), rx=12)
+    p.circle(-30, -40, 8, p.g('#E8553D'), sw=4)
+    p.end()
+
+
+def globe(p):
+    p.path('M-60,0 L60,0 L40,-24 L-40,-24 Z', p.g('#8C5A30'))
+    p.line(0, -24, 0, -50, OL, sw=12)
+    p.path('M-78,-128 A84,84 0 0 0 54,-40', 'none', sw=14)
+    p.path('M-78,-128 A84,84 0 0 0 54,-40', 'none', sw=6, stroke='#FFD23F')
+    p.circle(0, -132, 72, p.gh('#6EC6F0', 0.25, 0.1))
+    p.path('M-50,-170 Q-20,-190 0,-170 Q10,-150 -10,-140 Q-30,-120 -50,-136 Q-66,-150 -50,-170 Z', p.g('#7CC96B'), sw=4)
+    p.path('M16,-120 Q46,-134 56,-110 Q54,-84 30,-78 Q12,-90 16,-120 Z', p.g('#7CC96B'), sw=4)
+    p.path('M-30,-96 Q-14,-100 -8,-86 Q-18,-72 -34,-80 Z', p.g('#7CC96B'), sw=4)
+    p.shine(-30, -160, 22, 14, 0.7)
+
+
+def papers(p):
+    p.path('M-100,-30 L100,-30 L92,0 L-92,0 Z', p.g('#C9803F'))
+    for i, tilt in enumerate((-4, 3, -1)):
+        p.group('rotate(%d 0 -40)' % tilt)
+        p.rect(-80, -180 + i * 8, 160, 150, p.g('#FFFFFF', 0, 0.06), rx=6, sw=5)
+        p.end()
+    for y in (-150, -126, -102, -78):
+        p.line(-56, y, 56, y, '#9FB7C4', sw=5, detail=True)
+    p.path('M40,-176 L40,-140 Q40,-130 50,-130 Q60,-130 60,-140 L60,-170', 'none', sw=8, stroke='#9AA0A6')
+    p.rect(-100, -34, 200, 26, p.g('#E8A15A'), rx=8, sw=5)
+
+
+def stapler(p):
+    p.rect(-100, -26, 200, 26, p.g('#5B4A40', 0.25, 0.1), rx=10)
+    p.path('M-92,-40 Q-96,-92 -56,-96 L80,-84 Q104,-80 100,-56 L96,-30 L-92,-30 Z', p.g('#E8553D', 0.25, 0.1))
+    p.rect(-84, -40, 170, 16, p.g('#9AA0A6'), rx=6, sw=4)
+    p.circle(-70, -36, 9, p.g('#C9D6E0'), sw=4)
+    p.shine(-10, -80, 50, 8, 0.6)
+
+
+# rubbish, base centre at (0, 0) ----------------------------------------------------------
+
+def banana_peel(p):
+    p.path('M-20,-20 Q-70,-30 -90,-4 Q-50,-4 -18,-8 Z', p.g('#FFD23F'))
+    p.path('M20,-20 Q70,-30 90,-4 Q50,-4 18,-8 Z', p.g('#FFD23F'))
+    p.path('M-14,-14 Q-40,-90 -10,-130 Q4,-80 10,-14 Z', p.g('#FFE680'))
+    p.path('M-26,-10 Q0,-30 26,-10 Q28,4 0,4 Q-28,4 -26,-10 Z', p.g('#F5C02A'))
+    p.rect(-8, -150, 16, 26, p.g('#8C6A48'), rx=4, sw=4)
+    for x, y in ((-60, -14), (52, -16), (-8, -80)):
+        p.circle(x, y, 5, '#8C6A48', sw=0, op=0.7)
+
+
+def paper_ball(p):
+    p.path('M-70,-64 L-40,-116 L10,-126 L58,-100 L76,-50 L50,-6 L-10,0 L-60,-20 Z', p.g('#FFFFFF', 0, 0.12))
+    p.stroke_path('M-40,-116 L-10,-70 L58,-100 M-10,-70 L-60,-20 M-10,-70 L20,-30 L76,-50 M20,-30 L-10,0', '#B9C4CC', sw=4, detail=True)
+    p.stroke_path('M-48,-90 L40,-86 M-30,-50 L40,-60', '#9FB7C4', sw=4, op=0.6)
+
+
+def can(p):
+    p.group('rotate(-70 0 -44)')
+    p.rect(-44, -130, 88, 150, p.g('#E8553D', 0.25, 0.1), rx=12)
+    p.ellipse(0, -130, 44, 12, p.g('#C9D6E0'), sw=5)
+    p.rect(-44, -86, 88, 40, '#FFFFFF', rx=0, sw=4)
+    p.poly(star5(0, -66, 16), '#FFD23F', sw=3)
+    p.end()
+
+
+def bottle(p):
+    p.group('translate(38,-6) rotate(-72 0 -40)')
+    p.path('M-30,10 L-30,-90 Q-30,-110 -14,-120 L-14,-150 L14,-150 L14,-120 Q30,-110 30,-90 L30,10 Z', p.g('#9FDDF7', 0.3, 0.05))
+    p.rect(-18, -170, 36, 24, p.g('#6EC6F0'), rx=6, sw=5)
+    p.rect(-30, -70, 60, 40, p.g('#FFFFFF', 0, 0.05), rx=0, sw=4)
+    p.path('M-26,10 L-26,-40 L26,-40 L26,10 Z', '#6EC6F0', sw=0, op=0.4)
+    p.streak(-16, -60, 50, 8, 0.7, -88)
+    p.end()
+
+
+def apple_core(p):
+    p.path('M-40,-150 Q-60,-150 -60,-126 Q-60,-110 -36,-104 Q-20,-80 -36,-56 Q-60,-50 -60,-26 Q-60,0 -30,0 L30,0 Q60,0 60,-26 Q60,-50 36,-56 Q20,-80 36,-104 Q60,-110 60,-126 Q60,-150 40,-150 Z', p.g('#FFF4D6', 0.1, 0.08))
+    p.path('M-40,-150 Q-60,-150 -60,-126 Q-60,-110 -36,-104 L-30,-150 Z', p.g('#E8553D'), sw=5)
+    p.path('M40,-150 Q60,-150 60,-126 Q60,-110 36,-104 L30,-150 Z', p.g('#E8553D'), sw=5)
+    p.path('M-30,0 Q-60,0 -60,-26 Q-60,-50 -36,-56 L-30,0 Z', p.g('#E8553D'), sw=5)
+    p.path('M30,0 Q60,0 60,-26 Q60,-50 36,-56 L30,0 Z', p.g('#E8553D'), sw=5)
+    p.ellipse(-8, -80, 5, 9, OL, sw=0)
+    p.ellipse(8, -78, 5, 9, OL, sw=0)
+    p.stroke_path('M0,-150 Q2,-168 12,-178', OL, sw=7)
+
+
+def crisp_packet(p):
+    p.group('rotate(-12 0 -80)')
+    p.path('M-70,-170 Q0,-160 70,-170 L62,-16 Q0,-6 -62,-16 Z', p.g('#A77FE0', 0.25, 0.1))
+    p.path('M-72,-170 L-60,-182 L-48,-170 L-36,-182 L-24,-170 L-12,-182 L0,-170 L12,-182 L24,-170 L36,-182 L48,-170 L60,-182 L72,-170 Z', p.g('#C7AAF0'), sw=4)
+    p.ellipse(0, -96, 44, 36, p.g('#FFD23F'), sw=4)
+    p.ellipse(-8, -100, 18, 12, '#F5C02A', sw=3)
+    p.ellipse(14, -86, 14, 10, '#F5C02A', sw=3)
+    p.end()
+    p.ellipse(70, -10, 16, 10, p.g('#FFD23F'), sw=4)
+
+
+def juice_box(p):
+    p.group('rotate(14 0 -70)')
+    p.rect(-52, -150, 104, 150, p.g('#7CC96B', 0.25, 0.1), rx=8)
+    p.path('M-52,-150 L-36,-170 L68,-170 L52,-150 Z', p.g('#B5E3A8'), sw=5)
+    p.path('M52,-150 L68,-170 L68,-20 L52,0 Z', p.g('#5FA84F'), sw=5)
+    p.line(20, -170, 44, -214, OL, sw=12)
+    p.line(20, -170, 44, -214, '#FFFFFF', sw=5)
+    p.circle(0, -76, 30, p.g('#E8553D'), sw=4)
+    p.path('M0,-106 Q6,-116 16,-116', 'none', sw=4)
+    p.end()
+
+
+def fish_bone(p):
+    p.circle(-68, -60, 34, p.g('#E9EEF3', 0.2, 0.1))
+    p.circle(-74, -66, 7, OL, sw=0)
+    p.line(-36, -60, 64, -60, OL, sw=14)
+    p.line(-36, -60, 64, -60, '#E9EEF3', sw=6)
+    for x in (-14, 14, 42):
+        p.stroke_path('M%d,-96 Q%d,-60 %d,-24' % (x + 10, x, x + 10), OL, sw=12)
+        p.stroke_path('M%d,-96 Q%d,-60 %d,-24' % (x + 10, x, x + 10), '#E9EEF3', sw=5, detail=True)
+    p.path('M60,-60 L100,-96 L100,-24 Z', p.g('#E9EEF3', 0.2, 0.1), sw=6)
+
+
+# bedroom things, base centre at (0, 0) ---------------------------------------------------
+
+def tshirt(p, c='#E8553D'):
+    p.path('M-40,-170 L-100,-146 L-124,-96 L-84,-80 L-70,-104 L-70,0 L70,0 L70,-104 L84,-80 L124,-96 L100,-146 L40,-170 Q0,-140 -40,-170 Z', p.g(c))
+    p.path('M-40,-170 Q0,-140 40,-170', 'none', sw=10, stroke=darken(c, 0.15))
+    p.path('M-40,-170 Q0,-140 40,-170', 'none', sw=4)
+    p.poly(star5(0, -76, 30), p.g('#FFD23F'), sw=4)
+
+
+def shorts(p, c='#6EC6F0'):
+    p.path('M-90,-130 L90,-130 L110,-10 L16,0 L0,-70 L-16,0 L-110,-10 Z', p.g(c))
+    p.rect(-92, -140, 184, 24, p.g(darken(c, 0.1)), rx=6, sw=5)
+    p.line(-10, -128, -24, -104, '#FFFFFF', sw=5)
+    p.line(10, -128, 24, -104, '#FFFFFF', sw=5)
+    for x, y in ((-60, -60), (60, -50), (-30, -30), (40, -96)):
+        p.poly(star5(x, y, 12), '#FFFFFF', sw=0)
+
+
+def storybook(p, c='#A77FE0'):
+    book_cover(p, 170, 200, c, 'moon')
+
+
+def pillow(p, c='#FFFFFF', pattern=None, w=300, h=170):
+    x, y = 0, -h / 2
+    d = 'M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z' % (
+        f(x - w / 2), f(y - h / 2), f(x), f(y - h / 2 + 16), f(x + w / 2), f(y - h / 2),
+        f(x + w / 2 - 14), f(y), f(x + w / 2), f(y + h / 2), f(x), f(y + h / 2 - 16), f(x - w / 2), f(y + h / 2),
+        f(x - w / 2 + 14), f(y), f(x - w / 2), f(y - h / 2))
+    p.path(d, p.g(c, 0.3, 0.1))
+    if pattern == 'dots':
+        for px, py in ((-80, -120), (0, -96), (80, -120), (-40, -50), (50, -56)):
+            p.circle(px, py, 10, '#FFFFFF', sw=0, op=0.85)
+    elif pattern == 'stars':
+        for px, py in ((-70, -110), (60, -70), (-10, -60)):
+            p.poly(star5(px, py, 18), '#FFD23F', sw=0, op=0.9)
+    p.stroke_path('M%s,%s Q%s,%s %s,%s' % (f(-w / 2 + 30), f(-h * 0.5), f(-w / 2 + 50), f(-h * 0.4), f(-w / 2 + 40), f(-h * 0.3)), darken(c, 0.15), sw=4, detail=True)
+    p.shine(-60, -h + 40, 60, 14, 0.6)
