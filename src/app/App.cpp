@@ -34,6 +34,7 @@ namespace {
 constexpr float kFirstFrameTime = 1.0f / 60.0f;
 constexpr double kTimeSlack = 1e-6;  // fixed steps add up to a hair under the target
 constexpr const char* kBoldFont = "fonts/DejaVuSans-Bold.ttf";
+constexpr double kHeadlessAdSeconds = 5;  // a full-screen ad headless closes itself after this
 
 std::string ShotName(const std::string& dir, int index) {
     char name[32];
@@ -123,7 +124,10 @@ int App::StartEngineAndBackends() {
     engine_->SetGui(gui_.get());
     // The SDKs' desktop stand-ins: ads drawn over the scene, analytics and remote config in the
     // data folder. With fixed frame times their clocks follow the simulated time.
-    sdks_ = sdk::StandIns::Create(*engine_, dataDir_, {.offline = o_.offline, .fixedStep = FixedSteps()});
+    sdks_ = sdk::StandIns::Create(*engine_, dataDir_,
+                                  {.offline = o_.offline,
+                                   .fixedStep = FixedSteps(),
+                                   .fullscreenAutoClose = o_.headless ? kHeadlessAdSeconds : 0.0});
     sdk::Install(sdks_->services());
     return 0;
 }

@@ -38,14 +38,16 @@ AdFormatSettings ReadAdFormat(const StandInConfig& c, const AdFormatSettings& ba
     return s;
 }
 
-AdSettings AdSettings::Load(const std::string& dataDir) {
+AdSettings AdSettings::Load(const std::string& dataDir, double defaultAutoClose) {
     AdSettings s;
     StandInConfig c = StandInConfig::Load(dataDir, "ads.json");
     std::vector<std::string_view> topKeys = {"initDelay", "interstitial", "appOpen", "banner", "mrec"};
     topKeys.insert(topKeys.end(), kFormatKeys.begin(), kFormatKeys.end());
     c.WarnUnknownKeys(topKeys);
     s.initDelay = c.Number("initDelay", s.initDelay, 0, kMaxSeconds);
-    AdFormatSettings base = ReadAdFormat(c, {});
+    AdFormatSettings defaults;
+    defaults.autoClose = defaultAutoClose;
+    AdFormatSettings base = ReadAdFormat(c, defaults);
     auto section = [&](const char* key) {
         StandInConfig sub = c.Section(key);
         sub.WarnUnknownKeys(kFormatKeys);

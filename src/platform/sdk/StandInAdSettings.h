@@ -37,7 +37,8 @@ struct AdSettings {
     double initDelay = 0.5;
     AdFormatSettings interstitial, appOpen, banner, mrec;
 
-    static AdSettings Load(const std::string& dataDir);
+    // defaultAutoClose: how long a full-screen ad stays up when ads.json does not say (0 never).
+    static AdSettings Load(const std::string& dataDir, double defaultAutoClose = 0);
 };
 
 // Reads the per-format keys of one section over `base`; bad values warn and keep base's.

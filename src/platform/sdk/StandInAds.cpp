@@ -16,11 +16,11 @@ void Warn(const std::string& text) { engine::Log::Warning("ads: " + text); }
 }  // namespace
 
 StandInAds::StandInAds(engine::Engine& engine, StandInDispatcher& dispatcher, const IDevice& device,
-                       const std::string& dataDir)
+                       const std::string& dataDir, double defaultAutoClose)
     : engine_(engine),
       dispatcher_(dispatcher),
       device_(device),
-      settings_(AdSettings::Load(dataDir)),
+      settings_(AdSettings::Load(dataDir, defaultAutoClose)),
       art_(engine.assets()) {
     interstitial_.code = "INTER";
     interstitial_.settings = &settings_.interstitial;

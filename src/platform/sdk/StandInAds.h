@@ -33,7 +33,8 @@ class StandInDispatcher;
 
 class StandInAds : public IAdMediation, public engine::IOverlay {
 public:
-    StandInAds(engine::Engine& engine, StandInDispatcher& dispatcher, const IDevice& device, const std::string& dataDir);
+    StandInAds(engine::Engine& engine, StandInDispatcher& dispatcher, const IDevice& device, const std::string& dataDir,
+               double defaultAutoClose = 0);
     ~StandInAds() override;
 
     void SetSdkKey(const std::string& key) override { sdkKey_ = key; }

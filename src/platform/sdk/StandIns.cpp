@@ -24,7 +24,7 @@ std::unique_ptr<StandIns> StandIns::Create(engine::Engine& engine, const std::st
 StandIns::StandIns(engine::Engine& engine, const std::string& dataDir, StandInOptions options)
     : dispatcher_(engine),
       device_(EnsureDir(dataDir), options.offline, options.fixedStep),
-      ads_(engine, dispatcher_, device_, dataDir),
+      ads_(engine, dispatcher_, device_, dataDir, options.fullscreenAutoClose),
       analytics_(dispatcher_, device_, dataDir),
       remoteConfig_(dispatcher_, device_, dataDir),
       review_(engine, dispatcher_, dataDir) {}

@@ -28,6 +28,9 @@ namespace sdk {
 struct StandInOptions {
     bool offline = false;    // the device reports no internet
     bool fixedStep = false;  // the run uses a fixed frame time: the clocks follow simulated time
+    // Seconds after which a full-screen ad closes itself unless ads.json says otherwise; 0
+    // never. Headless runs have nobody to press the close button.
+    double fullscreenAutoClose = 0;
 };
 
 class StandIns {

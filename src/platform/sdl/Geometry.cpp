@@ -73,11 +73,17 @@ bool DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const engine
         mu = 0.5f / static_cast<float>(std::max(tw, 1));
         mv = 0.5f / static_cast<float>(std::max(th, 1));
     }
-    // Big quads go as a grid of smaller ones: the software renderer's triangle fill overflows
-    // on large triangles.
+    // Big turned quads go as a grid of smaller ones: the software renderer's triangle fill
+    // overflows on large slanted triangles. Upright ones stay whole, as a grid would show its
+    // seams.
     auto span = [](engine::Vec2 a, engine::Vec2 b) { return std::sqrt(Dot(Sub(a, b), Sub(a, b))); };
-    int nx = std::clamp(static_cast<int>(std::ceil(std::max(span(quad.p[0], quad.p[1]), span(quad.p[3], quad.p[2])) / kCell)), 1, 16);
-    int ny = std::clamp(static_cast<int>(std::ceil(std::max(span(quad.p[0], quad.p[3]), span(quad.p[1], quad.p[2])) / kCell)), 1, 16);
+    bool upright = std::fabs(quad.p[0].y - quad.p[1].y) < 0.5f && std::fabs(quad.p[0].x - quad.p[3].x) < 0.5f &&
+                   std::fabs(quad.p[2].y - quad.p[3].y) < 0.5f && std::fabs(quad.p[1].x - quad.p[2].x) < 0.5f;
+    int nx = 1, ny = 1;
+    if (!upright) {
+        nx = std::clamp(static_cast<int>(std::ceil(std::max(span(quad.p[0], quad.p[1]), span(quad.p[3], quad.p[2])) / kCell)), 1, 16);
+        ny = std::clamp(static_cast<int>(std::ceil(std::max(span(quad.p[0], quad.p[3]), span(quad.p[1], quad.p[2])) / kCell)), 1, 16);
+    }
     auto corner = [&](float s, float t) {
         SDL_Vertex v;
         engine::Vec2 top{quad.p[0].x + (quad.p[1].x - quad.p[0].x) * s, quad.p[0].y + (quad.p[1].y - quad.p[0].y) * s};
