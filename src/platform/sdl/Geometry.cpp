@@ -14,6 +14,35 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(engine::Clamp01(s
 engine::Vec2 Sub(engine::Vec2 a, engine::Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 float Dot(engine::Vec2 a, engine::Vec2 b) { return a.x * b.x + a.y * b.y; }
 
+// An upright picture goes through SDL_RenderCopyEx, which clips and blits it safely. The
+// software renderer's triangle fill overflows on large triangles, so those are drawn only for
+// turned or squashed pictures, and then as a grid of small ones.
+bool DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const engine::ScreenQuad& q, SDL_Color color,
+                 engine::Vec2 uv0, engine::Vec2 uv1) {
+    float left = std::min(q.p[0].x, q.p[1].x), right = std::max(q.p[0].x, q.p[1].x);
+    float top = std::min(q.p[0].y, q.p[3].y), bottom = std::max(q.p[0].y, q.p[3].y);
+    if (right - left < 0.5f || bottom - top < 0.5f) return true;
+    int flip = SDL_FLIP_NONE;
+    if (q.p[1].x < q.p[0].x) flip ^= SDL_FLIP_HORIZONTAL;
+    if (q.p[3].y < q.p[0].y) flip ^= SDL_FLIP_VERTICAL;
+    if (uv0.x > uv1.x) { std::swap(uv0.x, uv1.x); flip ^= SDL_FLIP_HORIZONTAL; }
+    if (uv0.y > uv1.y) { std::swap(uv0.y, uv1.y); flip ^= SDL_FLIP_VERTICAL; }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{static_cast<int>(std::lround(uv0.x * static_cast<float>(tw))),
+                 static_cast<int>(std::lround(uv0.y * static_cast<float>(th))),
+                 static_cast<int>(std::lround((uv1.x - uv0.x) * static_cast<float>(tw))),
+                 static_cast<int>(std::lround((uv1.y - uv0.y) * static_cast<float>(th)))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    SDL_FRect dst{left, top, right - left, bottom - top};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    bool ok = SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return ok;
+}
+
 // Cuts a convex polygon to the viewport, so no triangle reaches outside it: SDL's software
 // renderer can crash on triangles that stick out of the frame.
 std::vector<SDL_Vertex> ClipToViewport(std::vector<SDL_Vertex> poly, float w, float h) {
@@ -62,6 +91,10 @@ bool DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const engine
     for (const engine::Vec2& p : quad.p)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
 
+    bool upright = std::fabs(quad.p[0].y - quad.p[1].y) < 0.01f && std::fabs(quad.p[0].x - quad.p[3].x) < 0.01f &&
+                   std::fabs(quad.p[2].y - quad.p[3].y) < 0.01f && std::fabs(quad.p[1].x - quad.p[2].x) < 0.01f;
+    if (upright && texture) return DrawUpright(renderer, texture, quad, color, uv0, uv1);
+
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     float mu = 0, mv = 0;
@@ -73,17 +106,9 @@ bool DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const engine
         mu = 0.5f / static_cast<float>(std::max(tw, 1));
         mv = 0.5f / static_cast<float>(std::max(th, 1));
     }
-    // Big turned quads go as a grid of smaller ones: the software renderer's triangle fill
-    // overflows on large slanted triangles. Upright ones stay whole, as a grid would show its
-    // seams.
     auto span = [](engine::Vec2 a, engine::Vec2 b) { return std::sqrt(Dot(Sub(a, b), Sub(a, b))); };
-    bool upright = std::fabs(quad.p[0].y - quad.p[1].y) < 0.5f && std::fabs(quad.p[0].x - quad.p[3].x) < 0.5f &&
-                   std::fabs(quad.p[2].y - quad.p[3].y) < 0.5f && std::fabs(quad.p[1].x - quad.p[2].x) < 0.5f;
-    int nx = 1, ny = 1;
-    if (!upright) {
-        nx = std::clamp(static_cast<int>(std::ceil(std::max(span(quad.p[0], quad.p[1]), span(quad.p[3], quad.p[2])) / kCell)), 1, 16);
-        ny = std::clamp(static_cast<int>(std::ceil(std::max(span(quad.p[0], quad.p[3]), span(quad.p[1], quad.p[2])) / kCell)), 1, 16);
-    }
+    int nx = std::clamp(static_cast<int>(std::ceil(std::max(span(quad.p[0], quad.p[1]), span(quad.p[3], quad.p[2])) / kCell)), 1, 16);
+    int ny = std::clamp(static_cast<int>(std::ceil(std::max(span(quad.p[0], quad.p[3]), span(quad.p[1], quad.p[2])) / kCell)), 1, 16);
     auto corner = [&](float s, float t) {
         SDL_Vertex v;
         engine::Vec2 top{quad.p[0].x + (quad.p[1].x - quad.p[0].x) * s, quad.p[0].y + (quad.p[1].y - quad.p[0].y) * s};
