@@ -3,6 +3,7 @@
 // scrolling past the kitchen or the loft overshoots and bounces back. View positions are 0 to
 // 6: r + 1 shows room r, 0 and 6 are the overshoots.
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Fields.h"
@@ -59,4 +60,10 @@ public:
     engine::Sequence IEMuveRoom();
 
     void OnDestroy() override;
+
+private:
+    engine::Sequence IEScroll(float speed);
+    void RekeyScroll(float target);
+    bool CanScroll() const;
+    std::string Where(const char* operation) const;
 };

@@ -5,6 +5,8 @@
 // asks for an interstitial and uncovers the scene. At scene start it also initialises the
 // other shell components in a fixed order, never leaving that to the engine's start order.
 
+#include <string_view>
+
 #include "platform/engine/Fields.h"
 #include "shell/C_Arrows.h"
 #include "shell/C_BorderAuto.h"
@@ -104,6 +106,20 @@ public:
     engine::Sequence IELoadLevel();
 
     void OnDestroy() override;
+
+private:
+    void InitShell();
+    void BuildScreen();
+    void BuildLevel();
+    void BuildIntro();
+    void BuildHouseAfterWin();
+    void BuildHouseAfterReturn();
+    void BuildHouseAfterIntro();
+    void BuildFinale();
+    void PlayScreenMusic() const;
+    void SwitchOn(engine::GameObject* group, std::string_view field) const;
+    template <class T>
+    T* Needed(T* value, std::string_view field, std::string_view operation) const;
 };
 
 // The house and the return button point back at this manager, and the reported tile is a

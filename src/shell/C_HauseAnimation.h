@@ -34,4 +34,8 @@ public:
     engine::Sequence IEClaudMover();
     engine::Sequence IEButterflay();
     engine::Sequence IESmoke();
+
+private:
+    void MoveClouds(float distance);
+    void ShowSmokeFrame(float counter);
 };

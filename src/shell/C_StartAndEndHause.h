@@ -9,7 +9,7 @@
 
 class C_StartAndEndHause : public engine::Component {
 public:
-    engine::MotionCurve ac_MuveHause;  // the house's local y, -10 at step 0 to 0 at step 1
+    engine::MotionCurve ac_MuveHause;  // the house's local y over the step, 0 (the kitchen in view) at 1
     engine::GameObject* mh_hause = nullptr;
     std::vector<engine::GameObject*> mh_players;  // 5 room characters, by room
     static inline C_StartAndEndHause* mc_this = nullptr;
@@ -28,4 +28,8 @@ public:
     engine::Sequence IEDoneGame();
 
     void OnDestroy() override;
+
+private:
+    void PlaceHouse(float y);
+    bool reportedNoHouse_ = false;
 };

@@ -26,6 +26,11 @@ public:
 
     engine::Sequence IEActivButton();
     engine::Sequence IEDiactivButton();
+
+private:
+    void SetButtonsActive(bool active);
+    void PlaceButtons(float step);
+    void ReportLayout() const;
 };
 
 // A button points back at its menu: its class is completed here so that both are complete
