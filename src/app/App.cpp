@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/AppPaths.h"
+#include "app/Autoplay.h"
 #include "app/Scenes.h"
 #include "app/StateDump.h"
 #include "platform/engine/Camera.h"
@@ -67,6 +68,7 @@ int App::Init() {
     if (int rc = StartEngineAndBackends()) return rc;
     if (int rc = StartInput()) return rc;
     if (int rc = LoadFirstScene()) return rc;
+    if (o_.autoplay) autoplay_ = std::make_unique<Autoplay>(*engine_, &sdks_->ads());
     counterStart_ = counterLast_ = paceMark_ = SDL_GetPerformanceCounter();
     nextShot_ = o_.screenshotEvery;
     ready_ = true;
@@ -220,6 +222,7 @@ void App::Event(const SDL_Event& e) {
 
 void App::QueueInput(std::uint64_t frame) {
     if (replay_) pending_ = replay_->Take(frame);
+    if (autoplay_) autoplay_->BeforeFrame(pending_);
     for (const engine::PointerEvent& e : pending_) {
         engine_->QueuePointer(e);
         gui_->NotePointer(e);
@@ -284,6 +287,7 @@ void App::TakeScreenshotsDue() {
 }
 
 bool App::Over() const {
+    if (autoplay_ && autoplay_->Finished()) return true;
     if (o_.frames) return frames_ >= static_cast<std::uint64_t>(*o_.frames);
     // Real time (simulated with --dt): game time stands still while a full-screen ad is up.
     if (o_.seconds) return engine::Time::RealtimeSinceStartup() + kTimeSlack >= *o_.seconds;
@@ -304,8 +308,22 @@ void App::Pace() {
 
 // ---- cleanup ----
 
+// The player's one line of result on stdout (and in the log file); a player that got stuck
+// makes the run fail.
+void App::FinishAutoplay() {
+    if (!autoplay_) return;
+    std::string summary = autoplay_->Summary();
+    Log::SetStderr(false);
+    Log::Info(summary);
+    Log::SetStderr(true);
+    std::printf("%s\n", summary.c_str());
+    std::fflush(stdout);
+    if (autoplay_->GaveUp()) exitCode_ = kExitFailure;
+}
+
 int App::Finish() {
     std::string error;
+    FinishAutoplay();
     if (!o_.screenshot.empty()) {
         if (o_.headless && drawnAt_ != frames_) Render();
         if (!renderer_->SaveScreenshot(o_.screenshot))
@@ -319,8 +337,10 @@ int App::Finish() {
 int App::Cleanup() {
     if (ready_) Finish();
     ready_ = false;
-    // The scene goes first: its components may still talk to the SDKs and backends as they go.
-    // Then the SDK stand-ins, which unhook themselves from the engine, then the engine.
+    // The player first: its level strategy may hold on to scene objects. Then the scene: its
+    // components may still talk to the SDKs and backends as they go. Then the SDK stand-ins,
+    // which unhook themselves from the engine, then the engine.
+    autoplay_.reset();
     if (engine_) engine_->DestroyAll();
     sdk::Install({});
     sdks_.reset();

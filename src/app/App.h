@@ -33,6 +33,8 @@ class Window;
 
 namespace app {
 
+class Autoplay;
+
 // Exit codes: 0 the run ended as asked, 1 it could not start or finish, 2 a bad command line.
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
@@ -63,6 +65,7 @@ private:
     int LoadFirstScene();
     void StartPluginPanel();
     void PrepareSprites();
+    void FinishAutoplay();
 
     void QueueInput(std::uint64_t frame);
     bool FixedSteps() const;  // frame times from --dt or a recording, not the clock
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<sdk::StandIns> sdks_;  // after the engine: goes before it
     std::unique_ptr<sdlback::GuiLayer> gui_;
+    std::unique_ptr<Autoplay> autoplay_;  // --autoplay; goes before the scene and the SDKs
     sdlback::PointerInput pointer_;
     InputRecorder recorder_;
     std::optional<InputReplay> replay_;

@@ -98,6 +98,7 @@ struct Parser {
 
     bool Check() {
         if (o.frames && o.seconds) return Fail("--frames", "give --frames or --seconds, not both");
+        if (o.autoplay && !o.replay.empty()) return Fail("--autoplay", "the replay drives the pointer; give one of them");
         if (o.screenshotEvery > 0 && o.screenshotDir.empty())
             return Fail("--screenshot-every", "needs --screenshot-dir to say where the pictures go");
         if (!o.screenshotDir.empty() && !(o.screenshotEvery > 0))
@@ -105,6 +106,15 @@ struct Parser {
         return true;
     }
 };
+
+// The flags that take no value.
+bool* Switch(Options& o, const std::string& flag) {
+    if (flag == "--headless") return &o.headless;
+    if (flag == "--offline") return &o.offline;
+    if (flag == "--plugin-panel") return &o.pluginPanel;
+    if (flag == "--autoplay") return &o.autoplay;
+    return nullptr;
+}
 
 using Setter = std::function<bool(Parser&, const std::string&)>;
 
@@ -151,9 +161,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.help = true;
             return r;
         }
-        if (arg == "--headless" || arg == "--offline" || arg == "--plugin-panel") {
+        if (bool* on = Switch(r.options, arg)) {
             if (inlineValue) return fail(arg + ": takes no value");
-            (arg == "--headless" ? r.options.headless : arg == "--offline" ? r.options.offline : r.options.pluginPanel) = true;
+            *on = true;
             continue;
         }
         auto flag = ValueFlags().find(arg);
@@ -190,6 +200,8 @@ std::string Usage() {
            "                           --dt say otherwise); live input is ignored\n"
            "  --offline                the device reports no internet\n"
            "  --plugin-panel           show the ad plugin's developer test panel\n"
+           "  --autoplay               a scripted player plays the game through the pointer; the run ends\n"
+           "                           when it has nothing left to do, with its summary on stdout\n"
            "  --dump-state FILE        write each object's path, active flag and world position at exit\n"
            "  --scene FILE             start with this scene file instead of scene 0\n"
            "  --size WxH               window (or headless frame) size in pixels, default 1280x720\n"

@@ -13,7 +13,7 @@ struct BuildScene {
 
 inline constexpr std::array kBuildScenes = {
     BuildScene{0, "scenes/loading.json"},
-    BuildScene{1, "scenes/demo.json"},
+    BuildScene{1, "scenes/game.json"},
 };
 
 }  // namespace app

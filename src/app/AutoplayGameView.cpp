@@ -1,0 +1,119 @@
+#include "app/AutoplayGameView.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Render.h"
+#include "services/LoadingScreen.h"
+#include "shell/C_ButtonHause.h"
+#include "shell/C_DoneRoom.h"
+#include "shell/C_GameMananger.h"
+#include "shell/C_HauseMananger.h"
+#include "shell/C_ReturnButton.h"
+#include "shell/C_StartButton.h"
+
+namespace app {
+
+namespace {
+
+template <class T>
+T* On(const engine::Engine& e, const char* path) {
+    engine::GameObject* o = e.Find(path);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+bool Shown(const engine::GameObject* o) { return o && o->ActiveInHierarchy(); }
+
+bool ColliderOn(const engine::GameObject& o) {
+    const auto* box = o.GetComponent<engine::BoxCollider>();
+    return box && box->enabled();
+}
+
+engine::GameObject* FindButtonCalling(engine::GameObject& root, const char* method) {
+    if (const auto* b = root.GetComponent<engine::Button>())
+        for (const engine::ButtonTarget& t : b->onClick)
+            if (t.method == method) return &root;
+    for (engine::GameObject* c : root.Children())
+        if (engine::GameObject* found = FindButtonCalling(*c, method)) return found;
+    return nullptr;
+}
+
+bool IsHouseScreen(E_Level s) { return s == E_Level::hause || s == E_Level::returnHause || s == E_Level::hauseStart; }
+
+}  // namespace
+
+LoadingScreen* AutoplayGameView::Loading() const { return engine_.FindObjectOfType<LoadingScreen>(); }
+
+engine::GameObject* AutoplayGameView::PickerButton(const char* method) const {
+    LoadingScreen* ls = Loading();
+    return ls && ls->panelSelectAge ? FindButtonCalling(*ls->panelSelectAge, method) : nullptr;
+}
+
+C_GameMananger* AutoplayGameView::Game() const { return On<C_GameMananger>(engine_, "GameManager"); }
+
+C_StartButton* AutoplayGameView::PlayButton() const {
+    const auto* menu = On<C_StartMananger>(engine_, "Menu");
+    if (!menu) return nullptr;
+    for (C_StartButton* b : menu->c_startButton)
+        if (b && b->e_butoon == E_Button::playButton) return b;
+    return nullptr;
+}
+
+C_HauseMananger* AutoplayGameView::House() const { return On<C_HauseMananger>(engine_, "House"); }
+
+C_ButtonHause* AutoplayGameView::Navigation() const { return On<C_ButtonHause>(engine_, "HouseNavigation"); }
+
+C_ButtonHauseArrow* AutoplayGameView::Arrow(int direction) const {
+    const C_ButtonHause* nav = Navigation();
+    if (!nav) return nullptr;
+    return direction > 0 ? nav->c_upButton : nav->c_downButton;
+}
+
+C_ReturnButton* AutoplayGameView::ReturnButton() const { return On<C_ReturnButton>(engine_, "Effects/ReturnButton"); }
+
+engine::GameObject* AutoplayGameView::Celebration() const {
+    engine::GameObject* o = engine_.Find("Effects/Celebration");
+    return Shown(o) && ColliderOn(*o) ? o : nullptr;
+}
+
+E_Level AutoplayGameView::Screen() const {
+    const C_GameMananger* g = Game();
+    return g ? g->e_level : E_Level::start;
+}
+
+bool AutoplayGameView::Switching() const {
+    const C_GameMananger* g = Game();
+    return g && g->IsRunning("IELoadLevel");
+}
+
+bool AutoplayGameView::CoverUp() const { return Shown(engine_.Find("Preloader/Cover")); }
+
+bool AutoplayGameView::MenuReady() const {
+    const C_StartButton* play = PlayButton();
+    return play && play->_activ && Shown(&play->gameObject()) && !CoverUp();
+}
+
+bool AutoplayGameView::HouseReady() const {
+    const C_ButtonHause* nav = Navigation();
+    return IsHouseScreen(Screen()) && !Switching() && !CoverUp() && C_DoneRoom::m_doneWorkRoom && nav &&
+           Shown(&nav->gameObject()) && nav->m_muveRoom && House();
+}
+
+bool AutoplayGameView::LevelReady() const {
+    const C_ReturnButton* back = ReturnButton();
+    E_Level s = Screen();
+    return s >= E_Level::dishes && s <= E_Level::tableLoft && !Switching() && !CoverUp() && back && back->_activ;
+}
+
+int AutoplayGameView::ShownRoom() const {
+    const C_ButtonHause* nav = Navigation();
+    if (!nav) return -1;
+    int room = nav->_idRoomButton - 1;  // view positions 0 and 6 overshoot the end rooms
+    return room < 0 ? 0 : room >= kRooms ? kRooms - 1 : room;
+}
+
+std::vector<C_Level*> AutoplayGameView::Tiles() const {
+    const C_HauseMananger* house = House();
+    return house ? house->c_levels : std::vector<C_Level*>{};
+}
+
+}  // namespace app

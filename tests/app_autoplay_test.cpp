@@ -1,0 +1,522 @@
+// The scripted player: the built binary, headless, plays from the loading screen through the
+// menu and the intro to every tile of the house and out of each level again; in the process,
+// a level strategy plays through the finger and its win counts; the finger presses where the
+// scene would take them.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/AutoplayFinger.h"
+#include "app/AutoplayStrategy.h"
+#include "app/Options.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Registry.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/engine/Time.h"
+#include "platform/sdl/SilentAudio.h"
+#include "shell/C_GameMananger.h"
+#include "shell/C_HauseMananger.h"
+#include "shell/C_LevelManagerBase.h"
+#include "shell/C_PlayerLevelDone.h"
+#include "support/Harness.h"
+#include "support/SdkFakes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::LevelName;
+using engine::Vec2;
+using engine::Vec3;
+
+const char* const kRooms[] = {"kitchen", "living room", "cabinet", "bedroom", "loft"};
+
+fs::path TempDir(const std::string& name) {
+    fs::path p = fs::temp_directory_path() / ("tidy_autoplay_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+// Where the first line that equals `line` (or starts with it, for `prefix`) is; -1 for none.
+long IndexOf(const std::vector<std::string>& lines, const std::string& line, bool prefix = false) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (prefix ? lines[i].starts_with(line) : lines[i] == line) return static_cast<long>(i);
+    return -1;
+}
+
+long CountOf(const std::vector<std::string>& lines, const std::string& part) {
+    long n = 0;
+    for (const std::string& l : lines) n += l.find(part) != std::string::npos;
+    return n;
+}
+
+// ---- the built binary ----
+
+struct RunResult {
+    int code = -1;
+    std::string out, err;
+    std::vector<std::string> log;  // the data folder's log.txt, by line
+    std::string input;             // what --record wrote
+};
+
+// A headless autoplay run with a fixed seed and step into its own data folder, where ads
+// never close by themselves: only the player's press on the close button ends one.
+RunResult Play(const std::string& name, std::vector<std::string> more) {
+    fs::path dir = TempDir(name);
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "ads.json") << R"({"autoClose": 0})";
+    std::vector<std::string> args = {"--headless", "--autoplay", "--seed", "1", "--dt", "0.02",
+                                     "--data-dir", (dir / "data").string(), "--record", (dir / "input.txt").string()};
+    args.insert(args.end(), more.begin(), more.end());
+    std::string cmd = TIDY_BINARY;
+    for (const std::string& a : args) cmd += " '" + a + "'";
+    cmd += " >'" + (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
+    int status = std::system(cmd.c_str());
+    RunResult r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Read(dir / "out.txt");
+    r.err = Read(dir / "err.txt");
+    r.log = LinesOf(Read(dir / "data" / "log.txt"));
+    r.input = Read(dir / "input.txt");
+    fs::remove_all(dir);
+    return r;
+}
+
+class AutoplayRun : public ::testing::Test {
+protected:
+    // The whole game as far as the player can take it, played once for the cases below.
+    static const RunResult& Full() {
+        static const RunResult run = Play("full", {"--seconds", "400"});
+        return run;
+    }
+};
+
+TEST_F(AutoplayRun, PlaysFromTheLoadingScreenThroughEveryTileAndSaysHowItWent) {
+    const RunResult& r = Full();
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(r.out, m, std::regex(R"(autoplay: (\d+) levels won, finale (reached|not reached)\n)")))
+        << r.out;
+    int won = std::stoi(m[1]);
+    EXPECT_EQ(won, CountOf(r.log, "autoplay: won "));
+    EXPECT_EQ(m[2] == "reached", won == 20);
+    EXPECT_EQ(CountOf(r.log, "autoplay: waited"), 0) << "a wait ran out";
+    EXPECT_EQ(CountOf(r.log, "autoplay: gave up"), 0);
+
+    // The loading screen's picker, the menu, the intro and the house, in that order; the
+    // house navigation logs its name when it starts.
+    std::vector<long> order = {IndexOf(r.log, "autoplay: choosing the year after ", true),
+                               IndexOf(r.log, "autoplay: confirming the year ", true),
+                               IndexOf(r.log, "autoplay: pressing play"), IndexOf(r.log, "HouseNavigation"),
+                               IndexOf(r.log, "autoplay: the intro is over; the house takes taps")};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_GE(order[i], 0) << "step " << i << " is missing";
+        if (i > 0) {
+            EXPECT_LT(order[i - 1], order[i]) << "step " << i << " comes too early";
+        }
+    }
+}
+
+TEST_F(AutoplayRun, OpensEveryTileRoomByRoomAndLeavesEachLevelWithoutAStrategy) {
+    const RunResult& r = Full();
+    for (int level = 1; level <= 20; ++level) {
+        auto e = static_cast<E_Level>(level);
+        int room = (level - 1) / 4;
+        std::string opening = "autoplay: opening tile " + std::to_string(level - 1) + " (" + LevelName(e) + ") in room " +
+                              std::to_string(room);
+        long opened = IndexOf(r.log, opening);
+        ASSERT_GE(opened, 0) << opening;
+        EXPECT_EQ(CountOf(r.log, opening), 1) << opening;
+        // A room comes into view through its arrow before its first tile opens.
+        if (room > 0 && level % 4 == 1) {
+            long arrow = IndexOf(r.log, std::string("autoplay: pressing the up arrow: from the ") + kRooms[room - 1] +
+                                            " to the " + kRooms[room]);
+            EXPECT_GE(arrow, 0) << kRooms[room];
+            EXPECT_LT(arrow, opened) << kRooms[room];
+        }
+        if (app::LevelStrategies::Has(e)) continue;
+        long left = IndexOf(r.log, "autoplay: left " + LevelName(e) + " through the return button");
+        EXPECT_GT(left, opened) << LevelName(e) << " was not left through the return button";
+    }
+    // Every switch into a level and back to the house asks for an interstitial.
+    EXPECT_EQ(CountOf(r.log, ">>>>>>>>>ShowInterstial..........."), 40);
+    // The player ends the run when nothing is left: the house done, or every tile tried.
+    bool finale = r.out.find("finale reached") != std::string::npos;
+    EXPECT_GE(IndexOf(r.log, finale ? "autoplay: the finale has played and the game starts over"
+                                    : "autoplay: every tile has been opened (kitchen 4, living room 4, cabinet 4, bedroom 4, loft 4)"),
+              0);
+}
+
+TEST_F(AutoplayRun, ClosesEveryFullScreenAdWithItsCloseButton) {
+    const RunResult& r = Full();
+    long closings = CountOf(r.log, "autoplay: closing the interstitial with its close button");
+    EXPECT_GT(closings, 0);
+    EXPECT_EQ(closings, CountOf(r.log, "Interstitial dismissed"));
+    EXPECT_GE(IndexOf(r.log, "autoplay: closing the app-open ad with its close button"), 0);
+    EXPECT_GE(IndexOf(r.log, ">>>>>>>>>>>>>OnAppOpenHiddenEvent..........."), 0);
+}
+
+TEST_F(AutoplayRun, ASeededFixedStepRunPressesTheSameWayEveryTime) {
+    RunResult again = Play("again", {"--seconds", "400"});
+    EXPECT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(again.out, Full().out);
+    EXPECT_GT(CountOf(LinesOf(again.input), " down "), 40);
+    EXPECT_EQ(again.input, Full().input);
+}
+
+TEST_F(AutoplayRun, TimeRunningOutEndsTheRunWithTheSummarySoFar) {
+    RunResult r = Play("short", {"--seconds", "45"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "autoplay: " + std::to_string(CountOf(r.log, "autoplay: won ")) + " levels won, finale not reached\n");
+    EXPECT_GE(IndexOf(r.log, "autoplay: opening tile 0 (dishes) in room 0"), 0);
+    EXPECT_LT(IndexOf(r.log, "autoplay: every tile has been opened", true), 0);
+}
+
+// Offline the picker never times out: only the player's confirm press opens the game.
+TEST_F(AutoplayRun, OfflineThePlayerConfirmsTheYearItself) {
+    RunResult r = Play("offline", {"--offline", "--seconds", "40"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_GE(IndexOf(r.log, "autoplay: confirming the year ", true), 0);
+    EXPECT_LT(IndexOf(r.log, ">>>>>>>>>Time Selection timeout:", true), 0);
+    EXPECT_GE(IndexOf(r.log, "autoplay: the intro is over; the house takes taps"), 0);
+}
+
+TEST(AutoplayOptions, TheFlagTakesNoValueAndNoReplay) {
+    fs::path dir = TempDir("options");
+    std::ofstream(dir / "in.txt") << "dt 0.02\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {{"--autoplay"}, ""},
+        {{"--autoplay=yes"}, "--autoplay: takes no value"},
+        {{"--autoplay", "--replay", (dir / "in.txt").string()},
+         "--autoplay: the replay drives the pointer; give one of them"},
+    };
+    for (const Case& c : cases) {
+        app::ParseResult p = app::ParseOptions(c.args);
+        EXPECT_EQ(p.ok, c.error.empty()) << c.args.back();
+        EXPECT_EQ(p.error, c.error);
+        if (p.ok) {
+            EXPECT_TRUE(p.options.autoplay);
+        }
+    }
+    fs::remove_all(dir);
+}
+
+// ---- a strategy in the game scene ----
+
+struct LevelLog {
+    int starts = 0, presses = 0;
+};
+
+// A stand-in for the dishes level: a press on its shape plays the shared celebration and
+// reports the win, as a real level does when its work is done. Its counts outlive it: the
+// finale reloads the scenes.
+class FakeDishes : public LevelManager {
+public:
+    C_Level* tile = nullptr;
+    LevelLog* log = nullptr;
+    void StartGame() override { ++log->starts; }
+    void OnPointerDown() override {
+        if (log->presses++ == 0) StartSequence("Win", Win());
+    }
+
+private:
+    engine::Sequence Win() {
+        co_await C_PlayerLevelDone::IEActivAnimation();
+        C_GameMananger::f_ReturnWinLevel(0, tile, 0);
+    }
+};
+
+struct StrategyLog {
+    int steps = 0;
+    int stepsOffTheLevel = 0;
+    bool firstStepReady = false;  // the level shown, uncovered, its return button in
+    double lastSeconds = -1;
+};
+
+// Presses the level's win spot once, then says it is done; or is done at once.
+class WinSpotPress : public app::LevelStrategy {
+public:
+    WinSpotPress(StrategyLog& log, bool press) : log_(log), press_(press) {}
+    bool Step(app::AutoplayContext& ctx) override {
+        const auto* gm = ctx.Find("GameManager")->GetComponent<C_GameMananger>();
+        const auto* back = ctx.Find("Effects/ReturnButton")->GetComponent<C_ReturnButton>();
+        if (log_.steps++ == 0)
+            log_.firstStepReady = gm->e_level == E_Level::dishes && back->_activ && !ctx.Find("Preloader/Cover")->ActiveSelf();
+        if (ctx.level() != E_Level::dishes || gm->e_level != E_Level::dishes) ++log_.stepsOffTheLevel;
+        log_.lastSeconds = ctx.Seconds();
+        if (!press_ || ctx.finger().Busy()) return pressed_ || !press_;
+        pressed_ = ctx.finger().Tap(ctx.Find("Levels/dishes/AutoplayWin")->transform.Position());
+        return false;
+    }
+
+private:
+    StrategyLog& log_;
+    bool press_;
+    bool pressed_ = false;
+};
+
+struct StrategyCase {
+    const char* name;
+    bool press;             // the strategy presses the level's win spot
+    int winsBefore;         // the game's count of wins, set before the dishes tile opens
+    const char* untilLine;  // the run goes until the player logs this
+    const char* summary;
+    std::vector<std::string> lines;  // the player logs these too
+};
+
+class AutoplayStrategyFlow : public ::testing::TestWithParam<StrategyCase> {
+protected:
+    void SetUp() override {
+        testing_support::ResetServicesForTests();
+        engine::Log::SetStderr(false);
+        engine::SettingsStore::Open((dir_ / "settings.json").string());
+        engine::Random::Seed(1);
+        engine::EngineConfig config;
+        config.assetRoot = TIDY_ASSETS;
+        config.extraAssetRoots.push_back((fs::path(TIDY_BINARY).parent_path() / "generated-assets").string());
+        engine_ = std::make_unique<engine::Engine>(config);
+        engine_->SetAudio(&audio_);
+        // After the finale the first scene comes back: a bare loading screen is enough here.
+        std::ofstream(dir_ / "loading.json") << R"({"objects": [{"name": "L", "components": [{"type": "LoadingScreen"}]}]})";
+        engine_->Scenes().Register(0, (dir_ / "loading.json").string());
+        engine_->Scenes().Register(1, "scenes/game.json");
+        ASSERT_TRUE(engine_->Scenes().LoadNow(1));
+        auto* gm = engine_->Find("GameManager")->GetComponent<C_GameMananger>();
+        engine::GameObject* group = engine_->Find("Levels/dishes");
+        ASSERT_TRUE(gm && group);
+        // In front of whatever the level itself shows.
+        engine::GameObject* spot = engine_->CreateObject("AutoplayWin", group);
+        spot->transform.localPosition = {0, 0, -9};
+        spot->AddComponent<engine::BoxCollider>()->size = {0.6f, 0.6f, 0.2f};
+        auto* dishes = spot->AddComponent<FakeDishes>();
+        dishes->tile = engine_->Find("House")->GetComponent<C_HauseMananger>()->c_levels.at(0);
+        dishes->log = &level_;
+        gm->c_dishesMananger = dishes;
+        previous_ = app::LevelStrategies::Replace(E_Level::dishes, [this] {
+            return std::make_unique<WinSpotPress>(log_, GetParam().press);
+        });
+    }
+    void TearDown() override {
+        app::LevelStrategies::Replace(E_Level::dishes, std::move(previous_));
+        engine_.reset();
+        engine::SettingsStore::Close();
+        engine::Log::SetStderr(true);
+        fs::remove_all(dir_);
+    }
+
+    // Frames as the app runs them: the player's presses first, until it logs `line`.
+    bool RunUntil(app::Autoplay& player, const std::string& line, double seconds, int winsBefore) {
+        for (int frame = 0; frame < static_cast<int>(seconds / 0.02); ++frame) {
+            std::vector<engine::PointerEvent> presses;
+            player.BeforeFrame(presses);
+            for (const engine::PointerEvent& e : presses) engine_->QueuePointer(e);
+            engine_->Frame(0.02f);
+            if (frame == 0) engine_->Find("GameManager")->GetComponent<C_GameMananger>()->_countWinLevel = winsBefore;
+            if (capture_.Contains(line) || player.Finished()) return capture_.Contains(line);
+        }
+        return false;
+    }
+
+    fs::path dir_ = TempDir("strategy");
+    testing_support::FakeSdks sdks_;
+    sdlback::SilentAudio audio_;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::LogCapture capture_;
+    LevelLog level_;
+    StrategyLog log_;
+    app::LevelStrategies::Factory previous_;
+};
+
+TEST_P(AutoplayStrategyFlow, TheStrategyPlaysOnlyWhileItsLevelIsReady) {
+    const StrategyCase& c = GetParam();
+    app::Autoplay player(*engine_, nullptr);
+    ASSERT_TRUE(RunUntil(player, c.untilLine, 200, c.winsBefore)) << "never logged: " << c.untilLine;
+    EXPECT_EQ(level_.starts, 1);
+    EXPECT_EQ(level_.presses, c.press ? 1 : 0);
+    EXPECT_GT(log_.steps, 0);
+    EXPECT_TRUE(log_.firstStepReady);
+    EXPECT_EQ(log_.stepsOffTheLevel, 0);
+    EXPECT_GE(log_.lastSeconds, 0);
+    EXPECT_LT(log_.lastSeconds, 2) << "the strategy was asked on after it was done";
+    for (const std::string& line : c.lines) EXPECT_TRUE(capture_.Contains(line)) << line;
+    // The celebration that waits for a tap on the character gets one.
+    if (c.press && C_PlayerLevelDone::_idAnimation == 0) {
+        EXPECT_TRUE(capture_.Contains("autoplay: tapping the celebrating character"));
+    }
+    EXPECT_EQ(player.Summary(), c.summary);
+    EXPECT_FALSE(player.GaveUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoplayStrategyFlow,
+    ::testing::Values(
+        StrategyCase{"TheTwentiethWinReachesTheFinale", true, 19,
+                     "autoplay: the finale has played and the game starts over",
+                     "autoplay: 1 levels won, finale reached",
+                     {"autoplay: playing dishes", "autoplay: dishes played; waiting for its win",
+                      "autoplay: won dishes (1 won)"}},
+        StrategyCase{"ANoWinIsLeftThroughTheReturnButton", false, 0, "autoplay: opening tile 1 (fridge) in room 0",
+                     "autoplay: 0 levels won, finale not reached",
+                     {"autoplay: waited 60 s for dishes to report its win; leaving it through the return button",
+                      "autoplay: left dishes through the return button"}}),
+    [](const ::testing::TestParamInfo<StrategyCase>& p) { return std::string(p.param.name); });
+
+// ---- the finger ----
+
+class AutoplayFingerTest : public ::testing::Test {
+protected:
+    // One frame as the app runs it: the finger's time, what the test asks of it, its events.
+    std::vector<engine::PointerEvent> Frame(const std::function<void()>& ask = {}) {
+        finger.Advance(engine::Time::RealtimeSinceStartup());
+        if (ask) ask();
+        std::vector<engine::PointerEvent> out;
+        finger.Flush(out);
+        for (const engine::PointerEvent& e : out) h.engine.QueuePointer(e);
+        h.Step();
+        return out;
+    }
+
+    testing_support::Harness h;
+    app::AutoplayFinger finger{h.engine};
+};
+
+TEST_F(AutoplayFingerTest, WorldPointsBecomePixelsFromTheTopLeft) {
+    struct Case {
+        Vec3 world;
+        std::optional<Vec2> pixel;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, 5}, Vec2{640, 360}},
+        {{1, 0.5f, 0}, Vec2{1000, 180}},
+        {{-1.7f, -0.9f, 0}, Vec2{28, 684}},
+        {{1.8f, 0, 0}, std::nullopt},   // beyond the right edge
+        {{0, -1.01f, 0}, std::nullopt},  // below the bottom
+    };
+    for (const Case& c : cases) {
+        std::optional<Vec2> px = finger.ToPixel(c.world);
+        ASSERT_EQ(px.has_value(), c.pixel.has_value()) << c.world.x << ", " << c.world.y;
+        if (px) {
+            EXPECT_NEAR(px->x, c.pixel->x, 0.01) << c.world.x << ", " << c.world.y;
+            EXPECT_NEAR(px->y, c.pixel->y, 0.01) << c.world.x << ", " << c.world.y;
+        }
+    }
+}
+
+// Records the frames of the presses and releases that reach its shape.
+class PressLog : public engine::Component {
+public:
+    std::vector<std::uint64_t> downs, ups;
+    void OnPointerDown() override { downs.push_back(engine::Time::FrameCount()); }
+    void OnPointerUp() override { ups.push_back(engine::Time::FrameCount()); }
+};
+
+TEST_F(AutoplayFingerTest, ATapHoldsThenLetsGoAndTheNextWaitsForTheFrameAfter) {
+    engine::GameObject* box = h.engine.CreateObject("Box");
+    box->transform.localPosition = {0.5f, 0, 0};
+    box->AddComponent<engine::BoxCollider>()->size = {0.4f, 0.4f, 0.2f};
+    auto* log = box->AddComponent<PressLog>();
+    engine::GameObject* front = h.engine.CreateObject("Front");
+    front->transform.localPosition = {0.6f, 0, -1};
+    front->AddComponent<engine::BoxCollider>()->size = {0.1f, 0.1f, 0.2f};
+
+    EXPECT_EQ(finger.ObjectAt({0.45f, 0, 0}), box);
+    EXPECT_EQ(finger.ObjectAt({0.6f, 0, 0}), front);  // the nearer shape takes the press
+    EXPECT_EQ(finger.ObjectAt({-0.5f, 0, 0}), nullptr);
+    finger.SetOverlayTest([](Vec2 px) { return px.y > 300; });
+    EXPECT_EQ(finger.ObjectAt({0.45f, 0, 0}), nullptr) << "an overlay over it takes the press";
+    finger.SetOverlayTest({});
+
+    Frame([&] { EXPECT_TRUE(finger.Tap({0.45f, 0, 0})); });
+    ASSERT_EQ(log->downs.size(), 1u);
+    EXPECT_TRUE(finger.Busy());
+    // Asked for a new tap every frame: refused while held, and in the frame of the release
+    // too, which goes out alone.
+    std::vector<engine::PointerEvent> out;
+    for (int i = 0; i < 100 && log->ups.empty(); ++i) {
+        out = Frame([&] { finger.Tap({0.45f, 0, 0}); });
+        if (log->ups.empty()) {
+            EXPECT_TRUE(out.empty()) << "frame " << i;
+        }
+    }
+    ASSERT_EQ(log->ups.size(), 1u);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, engine::PointerEvent::Kind::Up);
+    double holdSeconds = static_cast<double>(log->ups[0] - log->downs[0]) * h.dt;
+    EXPECT_NEAR(holdSeconds, app::AutoplayFinger::kTapHold, h.dt + 1e-6);
+    EXPECT_FALSE(finger.Busy());
+    Frame([&] { EXPECT_TRUE(finger.Tap({0.45f, 0, 0})); });
+    EXPECT_EQ(log->downs.size(), 2u);
+}
+
+TEST_F(AutoplayFingerTest, ADragPressesMovesAndReleasesWhereItWasMovedTo) {
+    finger.Release();  // nothing held: nothing happens
+    EXPECT_FALSE(finger.MoveTo({0, 0, 0}));
+    std::vector<engine::PointerEvent> down = Frame([&] { EXPECT_TRUE(finger.Press({-0.5f, 0, 0})); });
+    std::vector<engine::PointerEvent> move = Frame([&] { EXPECT_TRUE(finger.MoveTo({0.5f, 0.25f, 0})); });
+    EXPECT_TRUE(engine::Pointer::Held());
+    EXPECT_TRUE(finger.Busy()) << "held until released";
+    std::vector<engine::PointerEvent> up = Frame([&] { finger.Release(); });
+    ASSERT_EQ(down.size() + move.size() + up.size(), 3u);
+    EXPECT_EQ(down[0].kind, engine::PointerEvent::Kind::Down);
+    EXPECT_EQ(move[0].kind, engine::PointerEvent::Kind::Move);
+    EXPECT_EQ(up[0].kind, engine::PointerEvent::Kind::Up);
+    EXPECT_NEAR(up[0].x, 820, 0.01);
+    EXPECT_NEAR(up[0].y, 270, 0.01);
+    EXPECT_FALSE(engine::Pointer::Held());
+}
+
+struct Tagged : app::LevelStrategy {
+    explicit Tagged(int t) : tag(t) {}
+    bool Step(app::AutoplayContext&) override { return true; }
+    int tag;
+};
+
+TEST(AutoplayStrategies, TheFirstRegisteredStaysAndOnlyLevelsTakeOne) {
+    auto tagged = [](int tag) { return [tag] { return std::make_unique<Tagged>(tag); }; };
+    EXPECT_FALSE(app::LevelStrategies::Register(E_Level::hause, tagged(1)));
+    EXPECT_FALSE(app::LevelStrategies::Has(E_Level::hause));
+    app::LevelStrategies::Factory before = app::LevelStrategies::Replace(E_Level::tableLoft, {});
+    EXPECT_EQ(app::LevelStrategies::Create(E_Level::tableLoft), nullptr);
+    EXPECT_TRUE(app::LevelStrategies::Register(E_Level::tableLoft, tagged(1)));
+    EXPECT_FALSE(app::LevelStrategies::Register(E_Level::tableLoft, tagged(2)));
+    std::unique_ptr<app::LevelStrategy> made = app::LevelStrategies::Create(E_Level::tableLoft);
+    ASSERT_NE(dynamic_cast<Tagged*>(made.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<Tagged*>(made.get())->tag, 1);
+    app::LevelStrategies::Replace(E_Level::tableLoft, std::move(before));
+}
+
+}  // namespace
