@@ -61,7 +61,7 @@ std::string LevelName(int level) { return std::string(engine::EnumTraits<E_Level
 // ---- the fixture scene ----
 
 // One room of a fixture house: its number of tiles and the order in which its list names them.
-struct RoomSpec {
+struct RoomLayout {
     int tiles = 4;
     std::vector<int> order;  // empty: 0, 1, 2, ...
 };
@@ -118,23 +118,23 @@ json Player(const json& tiles) {
 }
 
 // Five storeys two units apart; every room has its character, a room may have fewer tiles.
-json House(const std::vector<RoomSpec>& specs) {
+json House(const std::vector<RoomLayout>& layouts) {
     static const std::array<const char*, kRooms> kLists = {"mc_kitchen", "mc_room", "mc_cabinet", "mc_bedroom",
                                                            "mc_loft"};
     json levels = json::array(), players = json::array(), rooms = json::array();
     json fields = {{"ac_scaleLevel", {{"keys", {{0, 1}, {0.5, 2}, {1, 1}}}}}};
     for (int r = 0; r < kRooms; ++r) {
-        RoomSpec spec = r < static_cast<int>(specs.size()) ? specs[static_cast<std::size_t>(r)] : RoomSpec{0, {}};
+        RoomLayout layout = r < static_cast<int>(layouts.size()) ? layouts[static_cast<std::size_t>(r)] : RoomLayout{0, {}};
         json room = Object("Room" + std::to_string(r));
         room["position"] = {0, 2 * r, 0};
         json children = json::array(), tiles = json::array(), list = json::array();
-        for (int k = 0; k < spec.tiles; ++k) {
+        for (int k = 0; k < layout.tiles; ++k) {
             children.push_back(Tile(r, k));
             tiles.push_back(TilePath(r, k));
             levels.push_back(TilePath(r, k));
         }
-        for (std::size_t i = 0; i < static_cast<std::size_t>(spec.tiles); ++i)
-            list.push_back(TilePath(r, spec.order.empty() ? static_cast<int>(i) : spec.order[i]));
+        for (std::size_t i = 0; i < static_cast<std::size_t>(layout.tiles); ++i)
+            list.push_back(TilePath(r, layout.order.empty() ? static_cast<int>(i) : layout.order[i]));
         children.push_back(Player(tiles));
         room["children"] = children;
         rooms.push_back(room);
@@ -257,7 +257,7 @@ struct HouseRig {
 
     // withGame: the game flow around the house; otherwise the house alone with its navigation
     // and sparkles, started directly.
-    HouseRig(const std::vector<RoomSpec>& rooms, bool withGame) {
+    HouseRig(const std::vector<RoomLayout>& rooms, bool withGame) {
         testing_support::ResetServicesForTests();
         audio.lengths = {{kClick, 0.2}, {"Saund/BG/Meny", 20}};
         engine::EngineConfig config = Harness::DefaultConfig();
@@ -331,7 +331,7 @@ struct HouseRig {
 
 TEST(HousePulse, RoomsPulseTheirDirtyTilesInListOrderWrappingAndAnEmptyRoomRests) {
     // The kitchen's list is not in the tiles' order; the living room has two tiles, the rest none.
-    const std::vector<RoomSpec> rooms = {{3, {2, 0, 1}}, {2, {}}};
+    const std::vector<RoomLayout> rooms = {{3, {2, 0, 1}}, {2, {}}};
     HouseRig rig(rooms, false);
     std::array<std::vector<int>, kRooms> seen;
     std::array<int, kRooms> last{-1, -1, -1, -1, -1};
@@ -544,7 +544,7 @@ TEST(HouseCelebration, OnlyTheFourthWinOfARoomCelebratesAndHoldsTheSwitch) {
 }
 
 TEST(HouseCelebration, ASceneUnloadedDuringTheCelebrationLeavesNoSwitchWaiting) {
-    auto rig = std::make_unique<HouseRig>(std::vector<RoomSpec>{{1, {}}}, false);
+    auto rig = std::make_unique<HouseRig>(std::vector<RoomLayout>{{1, {}}}, false);
     C_HauseMananger::OffAnimations();
     rig->house->RemuveList(0, rig->Tile(0, 0), 0);
     rig->h->StepSeconds(3);

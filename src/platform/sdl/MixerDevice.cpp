@@ -73,12 +73,12 @@ double MixerDevice::Seconds(const Mix_Chunk& chunk) const {
 }
 
 bool WavSeconds(const std::string& file, double& seconds) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) return false;
+    if (!SDL_LoadWAV(file.c_str(), &wav, &data, &length)) return false;
     SDL_FreeWAV(data);
-    double bytesPerSecond = static_cast<double>(spec.freq) * spec.channels * BytesPerSample(spec.format);
+    double bytesPerSecond = static_cast<double>(wav.freq) * wav.channels * BytesPerSample(wav.format);
     seconds = bytesPerSecond > 0 ? length / bytesPerSecond : 0.0;
     return true;
 }

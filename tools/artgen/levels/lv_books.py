@@ -31,9 +31,9 @@ def background(p):
     rooms.rug(p, 1050, 990, 560, 60, '#6EC6F0', '#A9DDF5')
 
 
-def _spine_books(p, x0, base, specs):
+def _spine_books(p, x0, base, books):
     x = x0
-    for w, h, c, tilt in specs:
+    for w, h, c, tilt in books:
         p.group('translate(%s,%s) rotate(%s)' % (f(x + w / 2), f(base), f(tilt)))
         p.rect(-w / 2, -h, w, h, p.g(c), rx=6, sw=5)
         p.rect(-w / 2 + 4, -h * 0.8, w - 8, 10, lighten(c, 0.5), rx=0, sw=0)
