@@ -13,6 +13,7 @@
 #include "platform/sdk/StandIns.h"
 #include "support/Fakes.h"
 #include "support/Harness.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using sdk::AdError;
@@ -25,18 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("tidy-standin-ads-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(path / name) << text; }
+struct TempDir : testing_support::TempDir {
+    TempDir() : testing_support::TempDir("tidy-standin-ads") {}
 };
 
 struct PauseRecorder : Component {

@@ -14,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/sdk/StandIns.h"
 #include "support/Harness.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using testing_support::Harness;
@@ -23,17 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::system_clock;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("tidy-standin-device-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+struct TempDir : testing_support::TempDir {
+    TempDir() : testing_support::TempDir("tidy-standin-device") {}
     std::string Read(const std::string& name) const {
         std::ifstream in(path / name);
         std::string s;

@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/sdk/StandIns.h"
 #include "support/Harness.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using sdk::FetchFailureReason;
@@ -23,18 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::system_clock;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("tidy-standin-config-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(path / name) << text; }
+struct TempDir : testing_support::TempDir {
+    TempDir() : testing_support::TempDir("tidy-standin-config") {}
 };
 
 const std::map<std::string, std::int64_t> kDefaults = {{"InterstitialAdDuration", 30}, {"InterstitialAdDurationInGame", 30}};

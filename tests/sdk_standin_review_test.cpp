@@ -11,6 +11,7 @@
 #include "platform/sdk/StandIns.h"
 #include "support/Fakes.h"
 #include "support/Harness.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using sdk::ReviewErrorCode;
@@ -21,18 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("tidy-standin-review-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(path / name) << text; }
+struct TempDir : testing_support::TempDir {
+    TempDir() : testing_support::TempDir("tidy-standin-review") {}
 };
 
 struct PressRecorder : Component {
