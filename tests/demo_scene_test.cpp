@@ -22,6 +22,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Time.h"
 #include "support/Fakes.h"
+#include "support/GameAssets.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 // The build writes generated assets beside the game's executable.
-fs::path GeneratedAssets() { return fs::path(TIDY_BINARY).parent_path() / "generated-assets"; }
+using testing_support::GeneratedAssets;
 
 struct DemoClip {
     const char* path;

@@ -33,6 +33,7 @@
 #include "support/Fakes.h"
 #include "support/Harness.h"
 #include "support/SdkFakes.h"
+#include "support/GameAssets.h"
 
 // Stands in for a level's win sequence: it runs the celebration nested and notes its end.
 class CelebrationProbe : public engine::Component {
@@ -53,7 +54,7 @@ using engine::Vec3;
 using testing_support::FakeAudio;
 using testing_support::Harness;
 
-fs::path GeneratedAssets() { return fs::path(TIDY_BINARY).parent_path() / "generated-assets"; }
+using testing_support::GeneratedAssets;
 
 const char* const kSparkleSound = "Saund/OtherSaund/Magic_7";
 const char* const kSeriesSound = "Saund/OtherSaund/LevelDone";
@@ -100,17 +101,7 @@ std::string EffectsScene() {
    "components": [{"type": "C_Preloader", "fields": {"mh_preloader": "Preloader/Cover", "mh_preloaderSpriteRenderer": "Preloader/Cover"}}],
    "children": [{"name": "Cover", "active": false, "position": [0, 0, -50],
                  "sprite": {"path": "sprites/effects/fade_cover.svg", "color": [1, 1, 1, 0]}}]},
-  {"name": "Sound",
-   "components": [{"type": "C_SaundMananger", "fields": {
-     "mh_bgSaund": "Sound/Background", "mh_clickSaund": "Sound/Click",
-     "mh_LevelsSaundClick_0": "Sound/LevelClick0", "mh_LevelsSaundClick_1": "Sound/LevelClick1",
-     "mh_LevelsSaundLong_0": "Sound/LevelLong"}}],
-   "children": [
-     {"name": "Background", "components": [{"type": "AudioSource", "fields": {"loop": true}}]},
-     {"name": "Click", "components": [{"type": "AudioSource"}]},
-     {"name": "LevelClick0", "components": [{"type": "AudioSource"}]},
-     {"name": "LevelClick1", "components": [{"type": "AudioSource"}]},
-     {"name": "LevelLong", "components": [{"type": "AudioSource", "fields": {"loop": true}}]}]},
+  )" + std::string(testing_support::kSoundObjectJson) + R"(,
   {"name": "Effects", "children": [
     {"name": "Particles",
      "components": [{"type": "C_Particle", "fields": {"mh_particleStar": ["./Star0", "./Star1", "./Star2", "./Star3", "./Star4"]}}],

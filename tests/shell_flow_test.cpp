@@ -32,6 +32,7 @@
 #include "shell/C_StartAndEndHause.h"
 #include "support/Harness.h"
 #include "support/SdkFakes.h"
+#include "support/GameAssets.h"
 
 // A level for the flow: it records its start and what the switch had done by then.
 class ShellFlowLevel : public LevelManager {
@@ -114,20 +115,6 @@ std::string GameManagerObject(E_Level withoutManager) {
     }
     return R"({"name": "GameManager", "components": [{"type": "C_GameMananger", "fields": {)" + f.str() + "}}]}";
 }
-
-const char* const kSoundObject = R"({
-  "name": "Sound",
-  "components": [{"type": "C_SaundMananger", "fields": {
-    "mh_bgSaund": "Sound/Background", "mh_clickSaund": "Sound/Click",
-    "mh_LevelsSaundClick_0": "Sound/LevelClick0", "mh_LevelsSaundClick_1": "Sound/LevelClick1",
-    "mh_LevelsSaundLong_0": "Sound/LevelLong"}}],
-  "children": [
-    {"name": "Background", "components": [{"type": "AudioSource", "fields": {"loop": true}}]},
-    {"name": "Click", "components": [{"type": "AudioSource"}]},
-    {"name": "LevelClick0", "components": [{"type": "AudioSource"}]},
-    {"name": "LevelClick1", "components": [{"type": "AudioSource"}]},
-    {"name": "LevelLong", "components": [{"type": "AudioSource", "fields": {"loop": true}}]}
-  ]})";
 
 // Starts switched off and transparent; nearest of all, over the whole screen.
 const char* const kPreloaderObject = R"({
@@ -260,7 +247,7 @@ std::string LevelsObject() {
 }
 
 std::string FlowScene(E_Level withoutManager = E_Level::start) {
-    return "{\"objects\": [" + GameManagerObject(withoutManager) + ", " + kSoundObject + ", " + kPreloaderObject +
+    return "{\"objects\": [" + GameManagerObject(withoutManager) + ", " + testing_support::kSoundObjectJson + ", " + kPreloaderObject +
            ", " + MenuObject() + ", " + kNavigationObject + ", " + HouseObject() + ", " + EffectsObject() + ", " +
            LevelsObject() + "]}";
 }

@@ -33,6 +33,7 @@
 #include "support/Fakes.h"
 #include "support/Harness.h"
 #include "support/SdkFakes.h"
+#include "support/GameAssets.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ json GameParts() {
                         Object("Menu"), levels});
 }
 
-fs::path GeneratedAssets() { return fs::path(TIDY_BINARY).parent_path() / "generated-assets"; }
+using testing_support::GeneratedAssets;
 
 // ---- the rig ----
 

@@ -4,6 +4,7 @@
 // takes every press, and a sound behind every entry of the sound tables.
 
 #include <gtest/gtest.h>
+#include "support/GameAssets.h"
 
 #include <array>
 #include <filesystem>
@@ -34,7 +35,7 @@ using engine::GameObject;
 
 const char* const kGameScene = "scenes/game.json";
 
-fs::path GeneratedAssets() { return fs::path(TIDY_BINARY).parent_path() / "generated-assets"; }
+using testing_support::GeneratedAssets;
 
 class ShellSceneValidation : public ::testing::Test {
 protected:

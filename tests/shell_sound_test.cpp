@@ -18,6 +18,7 @@
 #include "shell/C_SaundMananger.h"
 #include "support/Fakes.h"
 #include "support/Harness.h"
+#include "support/GameAssets.h"
 
 namespace {
 
@@ -27,27 +28,12 @@ using engine::LogLevel;
 using testing_support::FakeAudio;
 using testing_support::Harness;
 
-fs::path GeneratedAssets() { return fs::path(TIDY_BINARY).parent_path() / "generated-assets"; }
+using testing_support::GeneratedAssets;
 
 const char* const kMenuMusic = "Saund/BG/Meny";
 const char* const kRoomMusic = "Saund/BG/Room";
 
-const char* const kSoundScene = R"({
-  "objects": [{
-    "name": "Sound",
-    "components": [{"type": "C_SaundMananger", "fields": {
-      "mh_bgSaund": "Sound/Background", "mh_clickSaund": "Sound/Click",
-      "mh_LevelsSaundClick_0": "Sound/LevelClick0", "mh_LevelsSaundClick_1": "Sound/LevelClick1",
-      "mh_LevelsSaundLong_0": "Sound/LevelLong"}}],
-    "children": [
-      {"name": "Background", "components": [{"type": "AudioSource", "fields": {"loop": true}}]},
-      {"name": "Click", "components": [{"type": "AudioSource"}]},
-      {"name": "LevelClick0", "components": [{"type": "AudioSource"}]},
-      {"name": "LevelClick1", "components": [{"type": "AudioSource"}]},
-      {"name": "LevelLong", "components": [{"type": "AudioSource", "fields": {"loop": true}}]}
-    ]
-  }]
-})";
+const std::string kSoundScene = std::string(R"({"objects": [)") + testing_support::kSoundObjectJson + "]}";
 
 // Clip lengths the fake backend reports; a path missing here fails to load.
 std::map<std::string, double> ClipLengths() {

@@ -3,6 +3,7 @@
 // shrill), faded in and out or, for the looping ones, seamless where the loop wraps round.
 
 #include <gtest/gtest.h>
+#include "support/GameAssets.h"
 
 #include <unistd.h>
 
@@ -29,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The build writes generated assets beside the game's executable.
-fs::path GeneratedAssets() { return fs::path(TIDY_BINARY).parent_path() / "generated-assets"; }
+using testing_support::GeneratedAssets;
 
 // The letter after "Krane" is the Cyrillic capital Es (U+0421), spelled as its UTF-8 bytes.
 #define KRANE_CLOSE "Saund/Kitchen/Dishes/Krane\xD0\xA1lose"
