@@ -28,7 +28,7 @@ inline std::vector<std::string>& Reports() {
     return reports;
 }
 
-struct FakeFridge : FridgeReport {
+struct FakeFridge : engine::Component, FridgeReport {
     void NextProduct(engine::GameObject*, C_ProductMove* p) override;
 };
 struct FakeBooks : BookReport {

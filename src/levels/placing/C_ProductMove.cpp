@@ -1,5 +1,8 @@
 #include "levels/placing/C_ProductMove.h"
 
+#include <string>
+
+#include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 
 TIDY_COMPONENT(C_ProductMove);
@@ -21,13 +24,21 @@ void C_ProductMove::BeforeProbe() {
 }
 
 PlacingMover::Flight C_ProductMove::BeginPlacement() {
+    // A slide still under way (the row moved while the product was held, or it was sent again
+    // to its own slot) would keep pulling it to the slot's height, out of the fridge.
+    StopSequence("IEActiv");
     return FlyTo(Need(c_target, "c_target") ? c_target->ChangePos() : transform().Position());
 }
 
 void C_ProductMove::EndPlacement() {
     Sound(kFridgeDrop);
     if (mh_shadow) mh_shadow->SetActive(true);
-    if (Need(c_fridgeMananger, "c_fridgeMananger")) c_fridgeMananger->NextProduct(_usedPos, this);
+    if (!Need(c_fridgeMananger, "c_fridgeMananger")) return;
+    if (auto* manager = dynamic_cast<FridgeReport*>(c_fridgeMananger))
+        manager->NextProduct(_usedPos, this);
+    else
+        engine::Log::Error("C_ProductMove on " + gameObject().Path() + ": c_fridgeMananger (" +
+                           std::string(c_fridgeMananger->TypeName()) + ") is not a fridge manager");
 }
 
 PlacingMover::Flight C_ProductMove::BeginReturn() {

@@ -10,8 +10,11 @@ class C_ClothesMover;
 class C_ProductMove;
 class C_ShelfObjMuver;
 
-class FridgeReport : public engine::Component {
+// Not a component: the fridge's manager is also the game flow's LevelManager, and one object
+// has one Component base. The products hold the manager's component and ask it for this.
+class FridgeReport {
 public:
+    virtual ~FridgeReport() = default;
     virtual void NextProduct(engine::GameObject* pos, C_ProductMove* product) = 0;
 };
 
