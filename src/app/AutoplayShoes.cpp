@@ -1,0 +1,79 @@
+// The shoes level as a person plays it: each shoe that lies armed on the floor is pressed,
+// carried across to the rack place whose target bears its name, and let go there.
+
+#include <memory>
+#include <string>
+
+#include "app/AutoplayFinger.h"
+#include "app/AutoplayStrategy.h"
+#include "levels/placing/C_ShoesMananger.h"
+#include "platform/engine/Object.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kDragFrames = 12;  // a carry takes this many moves of the finger
+
+class ShoesPlay : public LevelStrategy {
+public:
+    bool Step(AutoplayContext& ctx) override {
+        const C_ShoesMananger* level = Manager(ctx);
+        if (!level) return false;
+        if (carried_) return Carry(ctx);
+        if (ctx.finger().Busy()) return false;
+        if (level->_count == 0) return true;
+        for (const C_ShoesMover* shoe : level->c_shoesMover)
+            if (PickUp(ctx, *level, shoe)) return false;
+        return false;
+    }
+
+private:
+    static const C_ShoesMananger* Manager(const AutoplayContext& ctx) {
+        engine::GameObject* group = ctx.Find("Levels/shoes");
+        return group ? group->GetComponent<C_ShoesMananger>() : nullptr;
+    }
+
+    // The target whose name the shoe's drop test asks for.
+    static const engine::GameObject* TargetOf(const C_ShoesMananger& level, const C_ShoesMover& shoe) {
+        for (const engine::GameObject* t : level.mh_targetTransform)
+            if (t && t->name == shoe.name()) return t;
+        return nullptr;
+    }
+
+    bool PickUp(AutoplayContext& ctx, const C_ShoesMananger& level, const C_ShoesMover* shoe) {
+        if (!shoe || !shoe->_activ || !shoe->gameObject().ActiveInHierarchy()) return false;
+        const engine::GameObject* target = TargetOf(level, *shoe);
+        engine::Vec3 at = shoe->transform().Position();
+        if (!target || ctx.finger().ObjectAt(at) != &shoe->gameObject()) return false;
+        if (!ctx.finger().Press(at)) return false;
+        carried_ = shoe;
+        from_ = at;
+        to_ = target->transform.Position();
+        moves_ = 0;
+        ctx.Note("carrying the " + shoe->name() + " to the rack");
+        return true;
+    }
+
+    bool Carry(AutoplayContext& ctx) {
+        if (moves_ < kDragFrames) {
+            float t = static_cast<float>(++moves_) / kDragFrames;
+            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
+            return false;
+        }
+        ctx.finger().Release();
+        carried_ = nullptr;
+        return false;
+    }
+
+    const C_ShoesMover* carried_ = nullptr;
+    engine::Vec3 from_{};
+    engine::Vec3 to_{};
+    int moves_ = 0;
+};
+
+const LevelStrategyRegistrar kShoes(E_Level::shoes, [] { return std::make_unique<ShoesPlay>(); });
+
+}  // namespace
+
+}  // namespace app

@@ -1,0 +1,251 @@
+// The shipped shoes level inside the game scene: its scene holds what the manager and the
+// shoes rely on, it is played through the pointer to its win, every release sounds, the count
+// ends the level at exactly 0, and a second entry starts it afresh.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "levels/placing/C_ShoesCounter.h"
+#include "levels/placing/C_ShoesMananger.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Render.h"
+#include "shell/C_GameMananger.h"
+#include "shell/C_Level.h"
+#include "shell/C_ReturnButton.h"
+#include "support/Fakes.h"
+#include "support/GameAssets.h"
+#include "support/Harness.h"
+#include "support/SdkFakes.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using testing_support::Harness;
+
+const char* const kShoesDrop = "Saund/Room/Shoes/Drop";
+
+class ShoesLevel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::ResetServicesForTests();
+        audio_.lengths = {{kShoesDrop, 0.3}};
+        engine::EngineConfig config = Harness::DefaultConfig();
+        config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
+        h_ = std::make_unique<Harness>(config);
+        h_->engine.SetAudio(&audio_);
+        ASSERT_TRUE(h_->LoadFile("scenes/game.json").ok);
+        h_->Step();  // the game manager's Start
+        gm_ = C_GameMananger::mc_this;
+        level_ = h_->Find("Levels/shoes")->GetComponent<C_ShoesMananger>();
+        ASSERT_TRUE(gm_ && level_);
+    }
+    void TearDown() override { h_.reset(); }
+
+    // Into the level and on until every shoe has grown in and taken its arming.
+    void Enter() {
+        C_GameMananger::f_ChoiseLevel(E_Level::shoes);
+        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+        ASSERT_EQ(gm_->e_level, E_Level::shoes);
+        ASSERT_TRUE(h_->StepUntil([&] { return AllArmed(); }, 5));
+    }
+    bool AllArmed() const {
+        return std::all_of(level_->c_shoesMover.begin(), level_->c_shoesMover.end(), [](auto* s) { return s->_activ; });
+    }
+    GameObject* TargetOf(const C_ShoesMover& shoe) const {
+        for (GameObject* t : level_->mh_targetTransform)
+            if (t->name == shoe.name()) return t;
+        return nullptr;
+    }
+    // Press on the shoe, carry it over a few frames, let go at `to`, and let the flight end.
+    void Carry(const C_ShoesMover& shoe, Vec3 to) {
+        Vec3 from = shoe.transform().Position();
+        h_->Press(from);
+        h_->Step();
+        for (float t : {0.3f, 0.7f, 1.0f}) {
+            h_->MoveTo(from + (to - from) * t);
+            h_->Step();
+        }
+        h_->Release();
+        h_->Step();
+        h_->StepSeconds(1.2);
+    }
+    long DropSounds() const {
+        return std::count_if(audio_.plays.begin(), audio_.plays.end(),
+                             [](const auto& p) { return p.clip.find(kShoesDrop) != std::string::npos; });
+    }
+
+    testing_support::FakeSdks sdks_;
+    testing_support::FakeAudio audio_;
+    std::unique_ptr<Harness> h_;
+    C_GameMananger* gm_ = nullptr;
+    C_ShoesMananger* level_ = nullptr;
+};
+
+TEST_F(ShoesLevel, TheSceneHoldsWhatTheLevelNeeds) {
+    ASSERT_EQ(gm_->c_shoesMananger, level_);
+    EXPECT_EQ(gm_->mh_shoesLevel, &level_->gameObject());
+    const auto* counter = level_->gameObject().GetComponent<C_ShoesCounter>();
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->c_shoesMananger, level_);
+    ASSERT_TRUE(level_->c_remuveHauseLevel);
+    EXPECT_EQ(level_->c_remuveHauseLevel->e_level, E_Level::shoes);
+    ASSERT_FALSE(level_->c_shoesMover.empty());
+    EXPECT_GE(level_->mh_startTransform.size(), level_->c_shoesMover.size());
+    EXPECT_GE(level_->_targetPos.size(), level_->mh_targetTransform.size());
+    std::set<GameObject*> targets(level_->mh_targetTransform.begin(), level_->mh_targetTransform.end());
+    EXPECT_EQ(targets.size(), level_->mh_targetTransform.size()) << "a target is listed twice";
+    for (const C_ShoesMover* shoe : level_->c_shoesMover) {
+        SCOPED_TRACE(shoe->name());
+        EXPECT_EQ(shoe->c_shoesMananger, counter);
+        EXPECT_TRUE(shoe->mh_ray);
+        ASSERT_TRUE(shoe->c_target && shoe->c_target->mh_target && shoe->c_target->ms_spriteRenderer);
+        EXPECT_FALSE(shoe->c_target->pos.empty());
+        const auto* box = shoe->gameObject().GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(box && box->enabled());
+        GameObject* target = TargetOf(*shoe);
+        ASSERT_TRUE(target) << "no target bears the shoe's name";
+        const auto* targetBox = target->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(targetBox && targetBox->enabled());
+        EXPECT_LT(shoe->transform().Position().z, target->transform.Position().z) << "the shoe must lie nearer";
+    }
+}
+
+TEST_F(ShoesLevel, PlayedThroughThePointerItCountsDownToItsWin) {
+    Enter();
+    const int shoes = static_cast<int>(level_->c_shoesMover.size());
+    EXPECT_EQ(level_->_count, shoes);
+
+    // Let go over another shoe's target, then over the bare floor: back to the start place.
+    const C_ShoesMover& first = *level_->c_shoesMover[0];
+    const GameObject* startPlace = first.gameObject().Parent();
+    Carry(first, TargetOf(*level_->c_shoesMover[1])->transform.Position());
+    Carry(first, {0, 0.75f, 0});
+    EXPECT_EQ(level_->_count, shoes);
+    EXPECT_TRUE(first._activ);
+    EXPECT_EQ(first.gameObject().Parent(), startPlace);
+    EXPECT_EQ(DropSounds(), 2);
+
+    int placed = 0;
+    for (const C_ShoesMover* shoe : level_->c_shoesMover) {
+        SCOPED_TRACE(shoe->name());
+        Vec3 place = TargetOf(*shoe)->transform.Position();
+        Carry(*shoe, place);
+        ++placed;
+        EXPECT_EQ(DropSounds(), 2 + placed);
+        EXPECT_FALSE(shoe->_activ);
+        EXPECT_NEAR(shoe->transform().Position().x, place.x, 1e-3);
+        EXPECT_NEAR(shoe->transform().Position().y, place.y, 1e-3);
+        EXPECT_EQ(level_->_count, shoes - placed);
+        if (placed < shoes) {
+            EXPECT_FALSE(level_->IsRunning("IEDone"));
+        }
+    }
+    EXPECT_EQ(level_->_count, 0);
+    EXPECT_TRUE(level_->IsRunning("IEDone"));
+    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    EXPECT_EQ(gm_->_countWinLevel, 1);
+    EXPECT_EQ(gm_->_idRoom, 1);
+    EXPECT_EQ(gm_->_idLevel, 6);
+    EXPECT_EQ(gm_->m_remuveLevel, level_->c_remuveHauseLevel);
+}
+
+TEST_F(ShoesLevel, OnlyTheCountReachingExactlyZeroEndsTheLevel) {
+    Enter();
+    struct Case {
+        int count;
+        bool ends;
+    };
+    for (Case c : {Case{3, false}, Case{2, false}, Case{1, true}, Case{0, false}, Case{-1, false}}) {
+        SCOPED_TRACE(c.count);
+        level_->StopSequence("IEDone");
+        level_->_count = c.count;
+        level_->AddCount();
+        EXPECT_EQ(level_->_count, c.count - 1);
+        EXPECT_EQ(level_->IsRunning("IEDone"), c.ends);
+    }
+}
+
+TEST_F(ShoesLevel, EveryEntryStartsTheLevelAfresh) {
+    Enter();
+    for (int i = 0; i < 2; ++i) {
+        const C_ShoesMover& shoe = *level_->c_shoesMover[static_cast<std::size_t>(i)];
+        Carry(shoe, TargetOf(shoe)->transform.Position());
+    }
+    ASSERT_EQ(level_->_count, static_cast<int>(level_->c_shoesMover.size()) - 2);
+    gm_->Return();
+    ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+    Enter();
+
+    EXPECT_EQ(level_->_count, static_cast<int>(level_->c_shoesMover.size()));
+    std::set<const GameObject*> starts;
+    for (const C_ShoesMover* shoe : level_->c_shoesMover) {
+        SCOPED_TRACE(shoe->name());
+        const GameObject* parent = shoe->gameObject().Parent();
+        EXPECT_TRUE(std::count(level_->mh_startTransform.begin(), level_->mh_startTransform.end(), parent));
+        starts.insert(parent);
+        Vec3 local = shoe->transform().localPosition;
+        EXPECT_NEAR(local.x, 0, 1e-5);
+        EXPECT_NEAR(local.y, 0, 1e-5);
+        EXPECT_NEAR(shoe->transform().localScale.x, 1, 1e-3);
+        EXPECT_FALSE(shoe->c_target->mh_target->ActiveSelf());
+        EXPECT_EQ(shoe->c_target->_indexPos, 0);
+    }
+    EXPECT_EQ(starts.size(), level_->c_shoesMover.size()) << "two shoes share a start place";
+    std::vector<Vec3> places;
+    for (const GameObject* t : level_->mh_targetTransform) places.push_back(t->transform.localPosition);
+    for (const Vec3& p : places) {
+        EXPECT_EQ(std::count_if(level_->_targetPos.begin(), level_->_targetPos.end(),
+                                [&](const Vec3& q) { return q.x == p.x && q.y == p.y && q.z == p.z; }),
+                  1);
+        EXPECT_EQ(std::count_if(places.begin(), places.end(),
+                                [&](const Vec3& q) { return q.x == p.x && q.y == p.y && q.z == p.z; }),
+                  1);
+    }
+
+    // Played again from the fresh start, it wins again.
+    for (const C_ShoesMover* shoe : level_->c_shoesMover) Carry(*shoe, TargetOf(*shoe)->transform.Position());
+    EXPECT_EQ(level_->_count, 0);
+    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    EXPECT_EQ(gm_->_countWinLevel, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Two shoes with one start place and one rack place for two targets.
+const char* const kShortScene = R"({"objects": [{"name": "Level",
+  "components": [
+    {"type": "C_ShoesMananger", "fields": {
+      "c_shoesMover": ["./A", "./B"], "mh_startTransform": ["./Start"],
+      "mh_targetTransform": ["./TargetA", "./TargetB"], "_targetPos": [[0.5, 0, 0]]}},
+    {"type": "C_ShoesCounter", "fields": {"c_shoesMananger": "."}}],
+  "children": [
+    {"name": "Start"},
+    {"name": "TargetA", "components": [{"type": "C_Target", "fields": {"mh_target": "./Ghost", "pos": [[0, 0, 0]]}}],
+     "children": [{"name": "Ghost"}]},
+    {"name": "TargetB"},
+    {"name": "A", "components": [{"type": "C_ShoesMover", "fields": {"c_shoesMananger": "..", "c_target": "../TargetA"}}]},
+    {"name": "B", "components": [{"type": "C_ShoesMover", "fields": {"c_shoesMananger": "..", "c_target": "../TargetA"}}]}]}]})";
+
+TEST(ShoesLevelScene, TooFewPlacesAreReportedByNameAndTheLevelStillStarts) {
+    Harness h;
+    h.LoadText(kShortScene);
+    auto* level = h.Find("Level")->GetComponent<C_ShoesMananger>();
+    ASSERT_TRUE(level);
+    level->StartGame();
+    EXPECT_TRUE(h.Logged("C_ShoesMananger on Level: fewer start places (mh_startTransform, 1) than shoes (2)"));
+    EXPECT_TRUE(h.Logged("C_ShoesMananger on Level: fewer rack places (_targetPos, 1) than targets (2)"));
+    EXPECT_EQ(level->_count, 2);
+    EXPECT_EQ(h.Find("Level/TargetA")->transform.localPosition.x, 0.5f);
+    h.StepSeconds(2);
+    EXPECT_TRUE(level->c_shoesMover[0]->_activ);
+}
+
+}  // namespace
