@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "levels/placing/C_ShoesCounter.h"
 #include "levels/placing/C_ShoesMananger.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Render.h"
@@ -90,9 +89,6 @@ protected:
 TEST_F(ShoesLevel, TheSceneHoldsWhatTheLevelNeeds) {
     ASSERT_EQ(gm_->c_shoesMananger, level_);
     EXPECT_EQ(gm_->mh_shoesLevel, &level_->gameObject());
-    const auto* counter = level_->gameObject().GetComponent<C_ShoesCounter>();
-    ASSERT_TRUE(counter);
-    EXPECT_EQ(counter->c_shoesMananger, level_);
     ASSERT_TRUE(level_->c_remuveHauseLevel);
     EXPECT_EQ(level_->c_remuveHauseLevel->e_level, E_Level::shoes);
     ASSERT_FALSE(level_->c_shoesMover.empty());
@@ -102,7 +98,7 @@ TEST_F(ShoesLevel, TheSceneHoldsWhatTheLevelNeeds) {
     EXPECT_EQ(targets.size(), level_->mh_targetTransform.size()) << "a target is listed twice";
     for (const C_ShoesMover* shoe : level_->c_shoesMover) {
         SCOPED_TRACE(shoe->name());
-        EXPECT_EQ(shoe->c_shoesMananger, counter);
+        EXPECT_EQ(shoe->c_shoesMananger, static_cast<CountReport*>(level_));
         EXPECT_TRUE(shoe->mh_ray);
         ASSERT_TRUE(shoe->c_target && shoe->c_target->mh_target && shoe->c_target->ms_spriteRenderer);
         EXPECT_FALSE(shoe->c_target->pos.empty());
@@ -224,8 +220,7 @@ const char* const kShortScene = R"({"objects": [{"name": "Level",
   "components": [
     {"type": "C_ShoesMananger", "fields": {
       "c_shoesMover": ["./A", "./B"], "mh_startTransform": ["./Start"],
-      "mh_targetTransform": ["./TargetA", "./TargetB"], "_targetPos": [[0.5, 0, 0]]}},
-    {"type": "C_ShoesCounter", "fields": {"c_shoesMananger": "."}}],
+      "mh_targetTransform": ["./TargetA", "./TargetB"], "_targetPos": [[0.5, 0, 0]]}}],
   "children": [
     {"name": "Start"},
     {"name": "TargetA", "components": [{"type": "C_Target", "fields": {"mh_target": "./Ghost", "pos": [[0, 0, 0]]}}],

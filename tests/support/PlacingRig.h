@@ -31,23 +31,23 @@ inline std::vector<std::string>& Reports() {
 struct FakeFridge : engine::Component, FridgeReport {
     void NextProduct(engine::GameObject*, C_ProductMove* p) override;
 };
-struct FakeBooks : BookReport {
+struct FakeBooks : engine::Component, BookReport {
     void NextBook(engine::GameObject*, C_BookMover* b) override;
 };
-struct FakeCupboard : CupboardReport {
+struct FakeCupboard : engine::Component, CupboardReport {
     void NextProduct(engine::GameObject*, C_ClothesMover* p) override;
     void NextTarget() override { Reports().push_back("NextTarget"); }
 };
-struct FakeShelf : ShelfReport {
+struct FakeShelf : engine::Component, ShelfReport {
     void NextProduct(engine::GameObject*, C_ShelfObjMuver* p) override;
 };
-struct FakeCounter : CountReport {
+struct FakeCounter : engine::Component, CountReport {
     void AddCount() override { Reports().push_back("AddCount"); }
 };
-struct FakeTV : TVReport {
+struct FakeTV : engine::Component, TVReport {
     void Count() override { Reports().push_back("Count"); }
 };
-struct FakeBed : BedReport {
+struct FakeBed : engine::Component, BedReport {
     void AddCount(int id) override { Reports().push_back("AddCount(" + std::to_string(id) + ")"); }
 };
 

@@ -33,12 +33,7 @@ PlacingMover::Flight C_ProductMove::BeginPlacement() {
 void C_ProductMove::EndPlacement() {
     Sound(kFridgeDrop);
     if (mh_shadow) mh_shadow->SetActive(true);
-    if (!Need(c_fridgeMananger, "c_fridgeMananger")) return;
-    if (auto* manager = dynamic_cast<FridgeReport*>(c_fridgeMananger))
-        manager->NextProduct(_usedPos, this);
-    else
-        engine::Log::Error("C_ProductMove on " + gameObject().Path() + ": c_fridgeMananger (" +
-                           std::string(c_fridgeMananger->TypeName()) + ") is not a fridge manager");
+    if (FridgeReport* manager = Need(c_fridgeMananger, "c_fridgeMananger")) manager->NextProduct(_usedPos, this);
 }
 
 PlacingMover::Flight C_ProductMove::BeginReturn() {

@@ -7,7 +7,7 @@
 
 class C_ProductMove : public SlotMover {
 public:
-    engine::Component* c_fridgeMananger = nullptr;  // a component that is a FridgeReport
+    FridgeReport* c_fridgeMananger = nullptr;
     C_Target* c_target = nullptr;
     engine::GameObject* mh_parent = nullptr;
     engine::GameObject* mh_shadow = nullptr;  // shown under a placed product

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "levels/placing/C_ShoesMover.h"
+#include "levels/placing/PlacingReports.h"
 #include "platform/engine/Fields.h"
 #include "shell/C_LevelManagerBase.h"
 
 class C_Level;
 
-// The shoes report their placements through the C_ShoesCounter beside it.
-class C_ShoesMananger : public LevelManager {
+class C_ShoesMananger : public LevelManager, public CountReport {
 public:
     std::vector<C_ShoesMover*> c_shoesMover;
     C_Level* c_remuveHauseLevel = nullptr;  // the level's house tile
@@ -25,7 +25,7 @@ public:
     void Fields(engine::FieldList& f) override;
 
     void StartGame() override;
-    void AddCount();
+    void AddCount() override;
     void DoneGame();
     engine::Sequence IEDone();
 

@@ -7,7 +7,8 @@
 //
 // The scene loader fills them from scene files and the inspector shows them. Supported member
 // types: bool, int, float, std::string, Vec2, Vec3, Color, MotionCurve, SpriteRef, ClipRef,
-// GameObject*, Transform*, pointers to components, enums with TIDY_ENUM_NAMES, structs with a
+// GameObject*, Transform*, pointers to components or to interfaces that components implement,
+// enums with TIDY_ENUM_NAMES, structs with a
 // Fields(FieldList&) member, and std::vector of any of these (flag arrays: std::deque<bool>).
 
 #include <array>
@@ -125,6 +126,18 @@ const FieldType& FieldTypeOf() {
             ft.accepts = [](const Component* c) { return dynamic_cast<const C*>(c) != nullptr; };
             ft.setComponent = [](void* p, Component* c) { *static_cast<C**>(p) = dynamic_cast<C*>(c); };
             ft.getComponent = [](const void* p) -> Component* { return *static_cast<C* const*>(p); };
+            return ft;
+        }();
+        return t;
+    } else if constexpr (std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_pointer_t<T>>) {
+        // An interface some components implement (not a component itself): the reference is to
+        // the first component on the object that implements it.
+        using I = std::remove_pointer_t<T>;
+        static const FieldType t = [] {
+            FieldType ft{FieldKind::Component, "component"};
+            ft.accepts = [](const Component* c) { return dynamic_cast<const I*>(c) != nullptr; };
+            ft.setComponent = [](void* p, Component* c) { *static_cast<I**>(p) = dynamic_cast<I*>(c); };
+            ft.getComponent = [](const void* p) -> Component* { return dynamic_cast<Component*>(*static_cast<I* const*>(p)); };
             return ft;
         }();
         return t;
