@@ -101,9 +101,27 @@ public:
     }
 };
 
+// An interface some components implement, and a component that refers to it.
+class LT_Greeter {
+public:
+    virtual ~LT_Greeter() = default;
+    virtual int Greet() const = 0;
+};
+class LT_Polite : public Component, public LT_Greeter {
+public:
+    int Greet() const override { return 7; }
+};
+class LT_Listener : public Component {
+public:
+    LT_Greeter* greeter = nullptr;
+    void Fields(FieldList& f) override { f("greeter", greeter); }
+};
+
 TIDY_COMPONENT(LT_Target);
 TIDY_COMPONENT(LT_Other);
 TIDY_COMPONENT(LT_Kinds);
+TIDY_COMPONENT(LT_Polite);
+TIDY_COMPONENT(LT_Listener);
 
 EngineConfig DataConfig() {
     EngineConfig c;
@@ -235,6 +253,25 @@ TEST_F(SceneLoaderTest, BuildsHierarchyTransformsAndShorthands) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->size, Vec3(1, 1, 1));
     EXPECT_TRUE(plain->enabled());
+}
+
+TEST_F(SceneLoaderTest, AnInterfaceReferenceFindsTheComponentThatImplementsIt) {
+    auto r = h.LoadText(R"json({"objects": [
+        {"name": "Host", "components": [{"type": "LT_Other"}, {"type": "LT_Polite"}]},
+        {"name": "User", "components": [{"type": "LT_Listener", "fields": {"greeter": "Host"}}]}]})json");
+    ASSERT_TRUE(r.ok);
+    auto* user = Get<LT_Listener>("User");
+    ASSERT_TRUE(user && user->greeter);
+    EXPECT_EQ(user->greeter->Greet(), 7);
+    EXPECT_EQ(dynamic_cast<LT_Polite*>(user->greeter), Get<LT_Polite>("Host"));
+
+    engine::SceneLoadResult bad = engine::SceneLoader(h.engine).LoadText(R"json({"objects": [
+        {"name": "Host2", "components": [{"type": "LT_Other"}]},
+        {"name": "User2", "components": [{"type": "LT_Listener", "fields": {"greeter": "Host2"}}]}]})json", "bad.json");
+    EXPECT_FALSE(bad.ok);
+    EXPECT_NE(bad.error.find("bad.json"), std::string::npos) << bad.error;
+    EXPECT_NE(bad.error.find("greeter"), std::string::npos) << bad.error;
+    EXPECT_EQ(h.engine.Find("User2"), nullptr);
 }
 
 TEST_F(SceneLoaderTest, ReferencesReachObjectsAlreadyThereButPreferTheScenesOwn) {
