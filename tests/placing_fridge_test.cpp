@@ -301,7 +301,7 @@ TEST(FridgeLevelScene, TooFewProductsOrSlotsAreReportedByName) {
     };
     const Case cases[] = {
         {"fewer products than slots", R"("c_product": ["A"], "mh_point": ["S", "S", "S", "S"])",
-         "c_product has 1 products, fewer than the 4 slots"},
+         "c_product has 1 entries, fewer than the 4 slots"},
         {"three slots", R"("c_product": ["A", "A", "A", "A"], "mh_point": ["S", "S", "S"])", "mh_point needs 4 slots"},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 
 #include "levels/placing/C_ProductMove.h"
 #include "levels/placing/PlacingReports.h"
+#include "levels/placing/SlotRow.h"
 #include "shell/C_Level.h"
 #include "shell/C_LevelManagerBase.h"
 
@@ -38,7 +39,6 @@ public:
     engine::Sequence IEWin();
 
 private:
-    bool CheckScene() const;
-    C_ProductMove* TakeFromPool();
+    placing::SlotRow<C_ProductMove> Row() { return {l_allProduct, l_usedProduct, l_point, &C_ProductMove::AcrivDishes}; }
     void Error(const std::string& what) const;
 };

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "levels/placing/TakeRandom.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Registry.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
@@ -15,15 +15,6 @@ namespace {
 
 constexpr int kLivingRoom = 1;
 constexpr int kShoesTile = 6;
-
-// Takes a random entry out of the list.
-template <class T>
-T TakeRandom(std::vector<T>& list) {
-    auto r = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())));
-    T taken = list[r];
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(r));
-    return taken;
-}
 
 }  // namespace
 
@@ -56,7 +47,7 @@ void C_ShoesMananger::ShuffleStartPlaces() {
                                std::to_string(c_shoesMover.size()) + ")");
             return;
         }
-        engine::GameObject* place = TakeRandom(l_startPos);
+        engine::GameObject* place = placing::TakeRandom(l_startPos);
         if (shoe) shoe->StartGame(place);
     }
 }
@@ -69,7 +60,7 @@ void C_ShoesMananger::ShuffleTargets() {
                                std::to_string(mh_targetTransform.size()) + ")");
             return;
         }
-        engine::Vec3 place = TakeRandom(l_target);
+        engine::Vec3 place = placing::TakeRandom(l_target);
         if (target) target->transform.localPosition = place;
     }
 }
