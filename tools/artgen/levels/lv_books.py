@@ -12,7 +12,7 @@ BASE = 244
 BW, BH = 1000, 1040
 SHELF = Placed(BW, BH, -0.72, -0.02)
 ROW_BASE = (330, 632)      # user y of the two open shelf boards' tops
-PLACES_UX = ((135, 205, 275, 345), (655, 725, 795, 865))
+PLACES_UX = ((480, 550, 620, 690), (655, 725, 795, 865))  # clear of the return button at the top left
 
 TBW, TBH = 840, 470
 TABLE = Placed(TBW, TBH, 1.02, -0.5)
@@ -51,9 +51,9 @@ def bookshelf(p):
         p.rect(58, top + 6, 884, bot - top - 6, p.grad([darken(inner, 0.15), inner]), rx=10, sw=5)
     for y in ROW_BASE:
         p.rect(40, y, 920, 24, p.g('#E8A15A'), rx=8)
-    # the top row: books already at the right, a plant and a globe
-    _spine_books(p, 430, ROW_BASE[0], [(64, 200, '#9FB7C4', 0), (52, 186, '#C79A72', 0), (70, 214, '#B9A6D6', 0), (58, 176, '#A9C79A', 0)])
-    p.group('translate(700,%d) rotate(14)' % ROW_BASE[0])
+    # the top row: books already at the left, one leaning on them, and a plant at the right
+    _spine_books(p, 90, ROW_BASE[0], [(64, 200, '#9FB7C4', 0), (52, 186, '#C79A72', 0), (70, 214, '#B9A6D6', 0), (58, 176, '#A9C79A', 0)])
+    p.group('translate(385,%d) rotate(-14)' % ROW_BASE[0])
     p.rect(-26, -180, 52, 180, p.g('#D7B27A'), rx=6, sw=5)
     p.end()
     rooms.plant(p, 860, ROW_BASE[0], 0.95, '#F59A3B')
@@ -137,6 +137,6 @@ SHEET = {
 
 NOTES = {
     'bookshelf': (SHELF.x, SHELF.y), 'reading table': (TABLE.x, TABLE.y),
-    'slots on the table (scale 1)': SLOTS, 'rest places': 'off-screen right at x 2.3, each at a slot\'s y',
+    'slots on the table (scale 1)': SLOTS, 'rest places': 'off-screen right at x 2.6 (clear of 20:9 screens), each at a slot\'s y',
     'places on the shelf, in filling order': PLACES,
 }
