@@ -1,0 +1,97 @@
+// The TV level as a person plays it: each DVD that lies armed is pressed, carried to the
+// shelf place whose target it asks for and let go there; once the play button lights up it
+// is tapped, and the film does the rest.
+
+#include <memory>
+#include <string>
+
+#include "app/AutoplayFinger.h"
+#include "app/AutoplayStrategy.h"
+#include "levels/placing/C_DVDButton.h"
+#include "levels/placing/C_TVMananger.h"
+#include "platform/engine/Object.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kDragFrames = 12;       // a carry takes this many moves of the finger
+constexpr double kNoticeSeconds = 1;  // a person sees the button light up before pressing it
+
+class TVPlay : public LevelStrategy {
+public:
+    bool Step(AutoplayContext& ctx) override {
+        const C_TVMananger* level = Manager(ctx);
+        if (!level) return false;
+        if (carried_) return Carry(ctx);
+        if (ctx.finger().Busy()) return false;
+        if (level->_count == 0) return PressPlay(ctx, *level);
+        for (const C_DVDMover* dvd : level->c_DVDMover)
+            if (PickUp(ctx, *level, dvd)) return false;
+        return false;
+    }
+
+private:
+    static const C_TVMananger* Manager(const AutoplayContext& ctx) {
+        engine::GameObject* group = ctx.Find("Levels/tv");
+        return group ? group->GetComponent<C_TVMananger>() : nullptr;
+    }
+
+    // The shelf target whose name the DVD's drop test asks for.
+    static const engine::GameObject* TargetOf(const C_TVMananger& level, const C_DVDMover& dvd) {
+        for (const engine::GameObject* t : level.mh_target)
+            if (t && t->name == dvd.nameTarget) return t;
+        return nullptr;
+    }
+
+    bool PickUp(AutoplayContext& ctx, const C_TVMananger& level, const C_DVDMover* dvd) {
+        if (!dvd || !dvd->_activ || !dvd->gameObject().ActiveInHierarchy()) return false;
+        const engine::GameObject* target = TargetOf(level, *dvd);
+        engine::Vec3 at = dvd->transform().Position();
+        if (!target || ctx.finger().ObjectAt(at) != &dvd->gameObject()) return false;
+        if (!ctx.finger().Press(at)) return false;
+        carried_ = dvd;
+        from_ = at;
+        to_ = target->transform.Position();
+        moves_ = 0;
+        ctx.Note("carrying the " + dvd->name() + " to the shelf");
+        return true;
+    }
+
+    bool Carry(AutoplayContext& ctx) {
+        if (moves_ < kDragFrames) {
+            float t = static_cast<float>(++moves_) / kDragFrames;
+            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
+            return false;
+        }
+        ctx.finger().Release();
+        carried_ = nullptr;
+        return false;
+    }
+
+    // True once the button has taken the press: the win follows by itself.
+    bool PressPlay(AutoplayContext& ctx, const C_TVMananger& level) {
+        const C_DVDButton* button = level.c_dvdButton;
+        if (!button) return false;
+        if (button->IsRunning("IEDoneGame")) return true;
+        if (!button->_activ) return false;
+        if (litAt_ < 0) litAt_ = ctx.Seconds();
+        if (ctx.Seconds() - litAt_ < kNoticeSeconds) return false;
+        engine::Vec3 at = button->transform().Position();
+        if (ctx.finger().ObjectAt(at) != &button->gameObject()) return false;
+        if (ctx.finger().Tap(at)) ctx.Note("pressing play");
+        return false;
+    }
+
+    const C_DVDMover* carried_ = nullptr;
+    engine::Vec3 from_{};
+    engine::Vec3 to_{};
+    int moves_ = 0;
+    double litAt_ = -1;  // when the button was first seen lit
+};
+
+const LevelStrategyRegistrar kTV(E_Level::tv, [] { return std::make_unique<TVPlay>(); });
+
+}  // namespace
+
+}  // namespace app
