@@ -1,0 +1,73 @@
+// The trash level as a person plays it: once the bin has slid in, each piece of rubbish that
+// lies armed is pressed, carried over the bin's open top and let go there.
+
+#include <memory>
+#include <string>
+
+#include "app/AutoplayFinger.h"
+#include "app/AutoplayStrategy.h"
+#include "levels/placing/C_TrashMananger.h"
+#include "platform/engine/Object.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kDragFrames = 12;  // a carry takes this many moves of the finger
+const engine::Vec3 kOverTheRim{0, 0.25f, 0};  // from the bin's centre
+
+class TrashPlay : public LevelStrategy {
+public:
+    bool Step(AutoplayContext& ctx) override {
+        const C_TrashMananger* level = Manager(ctx);
+        if (!level || !level->mh_box) return false;
+        if (carried_) return Carry(ctx);
+        if (ctx.finger().Busy()) return false;
+        if (level->_count == 0) return true;
+        if (level->IsRunning("IEStartGame")) return false;  // the bin is still on its way
+        for (const C_TrashMover* item : level->c_trashMover)
+            if (PickUp(ctx, *level, item)) return false;
+        return false;
+    }
+
+private:
+    static const C_TrashMananger* Manager(const AutoplayContext& ctx) {
+        engine::GameObject* group = ctx.Find("Levels/trash");
+        return group ? group->GetComponent<C_TrashMananger>() : nullptr;
+    }
+
+    bool PickUp(AutoplayContext& ctx, const C_TrashMananger& level, const C_TrashMover* item) {
+        if (!item || !item->_activ || !item->gameObject().ActiveInHierarchy()) return false;
+        engine::Vec3 at = item->transform().Position();
+        if (ctx.finger().ObjectAt(at) != &item->gameObject()) return false;
+        if (!ctx.finger().Press(at)) return false;
+        carried_ = item;
+        from_ = at;
+        to_ = level.mh_box->transform.Position() + kOverTheRim;
+        moves_ = 0;
+        ctx.Note("throwing the " + item->name() + " into the bin");
+        return true;
+    }
+
+    bool Carry(AutoplayContext& ctx) {
+        if (moves_ < kDragFrames) {
+            float t = static_cast<float>(++moves_) / kDragFrames;
+            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
+            return false;
+        }
+        ctx.finger().Release();
+        carried_ = nullptr;
+        return false;
+    }
+
+    const C_TrashMover* carried_ = nullptr;
+    engine::Vec3 from_{};
+    engine::Vec3 to_{};
+    int moves_ = 0;
+};
+
+const LevelStrategyRegistrar kTrash(E_Level::trash, [] { return std::make_unique<TrashPlay>(); });
+
+}  // namespace
+
+}  // namespace app

@@ -1,0 +1,328 @@
+// The cabinet table level: its manager on small scenes, and the shipped level inside the game
+// scene, played through the pointer to its win and entered again.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/AutoplayFinger.h"
+#include "app/AutoplayStrategy.h"
+#include "levels/placing/C_TableCabinetMananger.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/Time.h"
+#include "shell/C_GameMananger.h"
+#include "shell/C_Level.h"
+#include "support/Fakes.h"
+#include "support/GameAssets.h"
+#include "support/Harness.h"
+#include "support/SdkFakes.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using testing_support::Harness;
+
+constexpr float kBannerTop = -0.78f;  // the banner ad covers the screen below this
+const char* const kReturnSound = "Saund/OtherSaund/ReturnItem";
+
+// The lowest world y of a collision box set at the origin of `place`, turned as the place is.
+float LowestPointOfBoxAt(const engine::Transform& place, const engine::BoxCollider& box) {
+    float lowest = 1e9f;
+    for (float sx : {-0.5f, 0.5f})
+        for (float sy : {-0.5f, 0.5f})
+            lowest = std::min(lowest, place.TransformPoint(box.center + Vec3{box.size.x * sx, box.size.y * sy, 0}).y);
+    return lowest;
+}
+
+class TableCabinetLevel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::ResetServicesForTests();
+        engine::Random::Seed(11);
+        audio_.lengths = {{kReturnSound, 0.3}};
+        engine::EngineConfig config = Harness::DefaultConfig();
+        config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
+        h_ = std::make_unique<Harness>(config);
+        h_->engine.SetAudio(&audio_);
+        ASSERT_TRUE(h_->LoadFile("scenes/game.json").ok);
+        h_->Step();  // the game manager's Start
+        gm_ = C_GameMananger::mc_this;
+        level_ = h_->Find("Levels/tableCabinet")->GetComponent<C_TableCabinetMananger>();
+        ASSERT_TRUE(gm_ && level_);
+        ASSERT_FALSE(level_->c_tableObj.empty());
+    }
+    void TearDown() override { h_.reset(); }
+
+    void Enter() {
+        C_GameMananger::f_ChoiseLevel(E_Level::tableCabinet);
+        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+        ASSERT_EQ(gm_->e_level, E_Level::tableCabinet);
+        ASSERT_TRUE(h_->StepUntil([&] { return AllArmed(); }, 5)) << "the things never grew in";
+    }
+    void Leave() {
+        gm_->Return();
+        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+    }
+    bool AllArmed() const {
+        return std::all_of(level_->c_tableObj.begin(), level_->c_tableObj.end(), [](auto* t) { return t->_activ; });
+    }
+    C_Target& Highlight() const { return *level_->c_tableObj.front()->c_target; }
+    // Where the highlight will send the next thing that is dropped on the desk.
+    Vec3 NextPlace() const { return Highlight().mh_target->transform.Position(); }
+
+    // Press on the thing, carry it over a few frames and let go at `to`.
+    void Drop(const C_TableObjMover& thing, Vec3 to) {
+        Vec3 from = thing.transform().Position();
+        h_->Press(from);
+        h_->Step();
+        for (float t : {0.3f, 0.7f, 1.0f}) {
+            h_->MoveTo(from + (to - from) * t);
+            h_->Step();
+        }
+        h_->Release();
+        h_->Step();
+    }
+    void Carry(const C_TableObjMover& thing, Vec3 to) {
+        Drop(thing, to);
+        h_->StepSeconds(1.2);
+    }
+    long Plays(const std::string& clip) const {
+        return std::count_if(audio_.plays.begin(), audio_.plays.end(),
+                             [&](const auto& p) { return p.clip.find(clip) != std::string::npos; });
+    }
+
+    testing_support::FakeSdks sdks_;
+    testing_support::FakeAudio audio_;
+    std::unique_ptr<Harness> h_;
+    C_GameMananger* gm_ = nullptr;
+    C_TableCabinetMananger* level_ = nullptr;
+};
+
+TEST_F(TableCabinetLevel, TheSceneHoldsWhatTheLevelNeeds) {
+    ASSERT_EQ(gm_->c_tableCabinetMananger, level_);
+    EXPECT_EQ(gm_->mh_tableCabinetMananger, &level_->gameObject());
+    ASSERT_TRUE(level_->c_remuveHauseLevel);
+    EXPECT_EQ(level_->c_remuveHauseLevel->e_level, E_Level::tableCabinet);
+    EXPECT_GE(level_->mh_startTransform.size(), level_->c_tableObj.size());
+    std::set<GameObject*> starts(level_->mh_startTransform.begin(), level_->mh_startTransform.end());
+    EXPECT_EQ(starts.size(), level_->mh_startTransform.size()) << "a start place is listed twice";
+
+    std::set<std::string> names;
+    for (const C_TableObjMover* thing : level_->c_tableObj) {
+        ASSERT_TRUE(thing);
+        SCOPED_TRACE(thing->name());
+        EXPECT_TRUE(names.insert(thing->name()).second) << "two things share a name";
+        EXPECT_EQ(thing->c_tableCabinetMananger, static_cast<CountReport*>(level_));
+        EXPECT_TRUE(thing->mh_ray);
+        const auto* box = thing->gameObject().GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(box && box->enabled()) << "a thing needs a shape to be pressed";
+        ASSERT_TRUE(thing->c_target && thing->c_target->mh_target);
+        EXPECT_EQ(thing->ms_targetSpriteRenderer, thing->c_target->ms_spriteRenderer)
+            << "the picture must change on the highlight's own ghost";
+        EXPECT_TRUE(thing->ms_sprite != nullptr) << "no ghost picture for the highlight";
+        // Each thing needs a place of its own on the desk, else two would land on the last one.
+        EXPECT_GE(thing->c_target->pos.size(), level_->c_tableObj.size());
+        GameObject& desk = thing->c_target->gameObject();
+        EXPECT_EQ(desk.name, thing->targetName) << "the highlight hands out places on what the thing is dropped on";
+        EXPECT_TRUE(desk.GetComponent<engine::BoxCollider>());
+    }
+    for (const GameObject* start : level_->mh_startTransform) {
+        SCOPED_TRACE(start->name);
+        // Set up at this place, every thing must stay clear of the banner.
+        for (const C_TableObjMover* thing : level_->c_tableObj)
+            EXPECT_GT(LowestPointOfBoxAt(start->transform, *thing->gameObject().GetComponent<engine::BoxCollider>()),
+                      kBannerTop)
+                << thing->name();
+    }
+}
+
+TEST_F(TableCabinetLevel, PlayedThroughThePointerItCountsDownToItsWin) {
+    Enter();
+    const int things = static_cast<int>(level_->c_tableObj.size());
+    EXPECT_EQ(level_->_count, things);
+
+    // Let go on the bare floor: back to the start place, armed, nothing counted.
+    const C_TableObjMover& first = *level_->c_tableObj[0];
+    const GameObject* startPlace = first.gameObject().Parent();
+    Vec3 floor = first.transform().Position() + Vec3{0.25f, 0.1f, 0};
+    Carry(first, floor);
+    EXPECT_EQ(level_->_count, things);
+    EXPECT_TRUE(first._activ);
+    EXPECT_EQ(first.gameObject().Parent(), startPlace);
+    EXPECT_NEAR(first.transform().localPosition.x, 0, 1e-4);
+    EXPECT_EQ(Plays(kReturnSound), 1);
+
+    std::vector<Vec3> placed;
+    for (const C_TableObjMover* thing : level_->c_tableObj) {
+        SCOPED_TRACE(thing->name());
+        Vec3 place = NextPlace();
+        // The second one is let go over the first one already on the desk: still the desk.
+        Vec3 at = placed.size() == 1 ? placed.front() : place;
+        Vec3 from = thing->transform().Position();
+        h_->Press(from);
+        h_->Step();
+        EXPECT_TRUE(Highlight().mh_target->ActiveSelf()) << "no highlight while held";
+        EXPECT_TRUE(Highlight().ms_spriteRenderer->sprite == thing->ms_sprite) << "the highlight shows another thing";
+        h_->MoveTo(at);
+        h_->Step();
+        h_->Release();
+        h_->Step();
+        EXPECT_FALSE(Highlight().mh_target->ActiveSelf()) << "the highlight stays after the release";
+        EXPECT_FALSE(thing->_activ) << "refused";
+        h_->StepSeconds(1.2);
+        placed.push_back(place);
+        EXPECT_NEAR(thing->transform().Position().x, place.x, 1e-3);
+        EXPECT_NEAR(thing->transform().Position().y, place.y, 1e-3);
+        EXPECT_EQ(level_->_count, things - static_cast<int>(placed.size()));
+        if (static_cast<int>(placed.size()) < things) {
+            EXPECT_FALSE(level_->IsRunning("IEDone"));
+        }
+    }
+    for (std::size_t i = 1; i < placed.size(); ++i)
+        EXPECT_GT(std::abs(placed[i].x - placed[i - 1].x), 0.2f) << "two things share a place on the desk";
+    EXPECT_EQ(Plays(kReturnSound), 1);
+    EXPECT_EQ(level_->_count, 0);
+    EXPECT_TRUE(level_->IsRunning("IEDone"));
+    EXPECT_EQ(gm_->_countWinLevel, 0) << "the win came before the celebration";
+    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    EXPECT_EQ(gm_->_countWinLevel, 1);
+    EXPECT_EQ(gm_->_idRoom, 2);
+    EXPECT_EQ(gm_->_idLevel, 10);
+    EXPECT_EQ(gm_->m_remuveLevel, level_->c_remuveHauseLevel);
+}
+
+TEST_F(TableCabinetLevel, OnlyTheCountReachingExactlyZeroEndsTheLevel) {
+    Enter();
+    struct Case {
+        int count;
+        bool ends;
+    };
+    for (Case c : {Case{3, false}, Case{2, false}, Case{1, true}, Case{0, false}, Case{-1, false}}) {
+        SCOPED_TRACE(c.count);
+        level_->StopSequence("IEDone");
+        level_->_count = c.count;
+        level_->AddCount();
+        EXPECT_EQ(level_->_count, c.count - 1);
+        EXPECT_EQ(level_->IsRunning("IEDone"), c.ends);
+    }
+}
+
+TEST_F(TableCabinetLevel, EveryEntryStartsTheLevelAfresh) {
+    Enter();
+    for (int i = 0; i < 2; ++i) Carry(*level_->c_tableObj[static_cast<std::size_t>(i)], NextPlace());
+    ASSERT_EQ(level_->_count, static_cast<int>(level_->c_tableObj.size()) - 2);
+    Leave();
+    Enter();
+
+    EXPECT_EQ(level_->_count, static_cast<int>(level_->c_tableObj.size()));
+    EXPECT_EQ(Highlight()._indexPos, 0);
+    EXPECT_FALSE(Highlight().mh_target->ActiveSelf());
+    std::set<const GameObject*> starts;
+    for (const C_TableObjMover* thing : level_->c_tableObj) {
+        SCOPED_TRACE(thing->name());
+        const GameObject* parent = thing->gameObject().Parent();
+        EXPECT_TRUE(std::count(level_->mh_startTransform.begin(), level_->mh_startTransform.end(), parent));
+        starts.insert(parent);
+        EXPECT_NEAR(thing->transform().localPosition.x, 0, 1e-5);
+        EXPECT_NEAR(thing->transform().localPosition.y, 0, 1e-5);
+        EXPECT_NEAR(thing->transform().localScale.x, 1, 1e-3);
+    }
+    EXPECT_EQ(starts.size(), level_->c_tableObj.size()) << "two things share a start place";
+
+    for (const C_TableObjMover* thing : level_->c_tableObj) Carry(*thing, NextPlace());
+    EXPECT_EQ(level_->_count, 0);
+    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    EXPECT_EQ(gm_->_countWinLevel, 1);
+}
+
+TEST_F(TableCabinetLevel, TheScriptedPlayerWinsThroughTheFingerAlone) {
+    Enter();
+    std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(E_Level::tableCabinet);
+    ASSERT_TRUE(strategy);
+    app::AutoplayFinger finger(h_->engine);
+    app::AutoplayContext ctx(h_->engine, finger, E_Level::tableCabinet, engine::Time::Now());
+    bool done = false;
+    for (int frame = 0; frame < 1500 && !done; ++frame) {
+        finger.Advance(engine::Time::Now());
+        done = strategy->Step(ctx);
+        std::vector<engine::PointerEvent> events;
+        finger.Flush(events);
+        for (const engine::PointerEvent& e : events) h_->engine.QueuePointer(e);
+        h_->Step();
+    }
+    ASSERT_TRUE(done) << level_->_count << " things left";
+    EXPECT_TRUE(h_->StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
+}
+
+// The manager on a scene of its own: three things, each with its own highlight.
+std::string SmallScene(int startPlaces) {
+    std::string starts, list;
+    for (int i = 0; i < startPlaces; ++i) {
+        starts += R"({"name": "Start)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i) + R"(, 0, 0]},)";
+        list += std::string(i ? ", " : "") + "\"./Start" + std::to_string(i) + "\"";
+    }
+    std::string things;
+    for (const char* n : {"A", "B", "C"})
+        things += std::string(R"(, {"name": ")") + n + R"(", "components": [{"type": "C_TableObjMover", "fields": {
+            "c_tableCabinetMananger": "..", "c_target": "../Desk",
+            "ms_targetSpriteRenderer": "../Desk/Ghost", "targetName": "Desk",
+            "ac_scaleStart": {"keys": [[0, 0], [1, 1]]}}}]})";
+    return R"({"objects": [{"name": "Level",
+      "components": [{"type": "C_TableCabinetMananger", "fields": {
+        "c_tableObj": ["./A", "./B", "./C"], "mh_startTransform": [)" + list + R"(]}}],
+      "children": [)" + starts + R"(
+        {"name": "Desk", "components": [{"type": "C_Target", "fields": {"mh_target": "./Ghost", "pos": [[0, 0, 0]]}}],
+         "children": [{"name": "Ghost", "sprite": "sprites/effects/cloud_1.svg"}]})" +
+           things + "]}]}";
+}
+
+TEST(TableCabinetManager, DealsTheStartPlacesOutAtRandomOnePerThing) {
+    Harness h;
+    h.LoadText(SmallScene(3));
+    auto* level = h.Find("Level")->GetComponent<C_TableCabinetMananger>();
+    ASSERT_TRUE(level);
+    std::set<std::string> deals;
+    for (int seed = 1; seed <= 20; ++seed) {
+        engine::Random::Seed(static_cast<std::uint64_t>(seed));
+        level->StartGame();
+        EXPECT_EQ(level->_count, 3);
+        std::string deal;
+        std::set<const GameObject*> used;
+        for (const C_TableObjMover* thing : level->c_tableObj) {
+            const GameObject* parent = thing->gameObject().Parent();
+            ASSERT_TRUE(parent && parent->name.rfind("Start", 0) == 0) << thing->name() << " is not at a start place";
+            used.insert(parent);
+            deal += parent->name.back();
+        }
+        EXPECT_EQ(used.size(), 3u) << "two things share a start place: " << deal;
+        deals.insert(deal);
+    }
+    EXPECT_GT(deals.size(), 2u) << "the start places are not shuffled";
+    EXPECT_FALSE(h.log.ContainsPart("C_TableCabinetMananger"));
+}
+
+TEST(TableCabinetManager, TooFewStartPlacesAreReportedByNameAndTheLevelStillStarts) {
+    Harness h;
+    h.LoadText(SmallScene(2));
+    auto* level = h.Find("Level")->GetComponent<C_TableCabinetMananger>();
+    ASSERT_TRUE(level);
+    level->StartGame();
+    EXPECT_TRUE(h.Logged(
+        "C_TableCabinetMananger on Level: fewer start places (mh_startTransform, 2) than things (c_tableObj, 3)"));
+    EXPECT_EQ(level->_count, 3);
+    h.StepSeconds(2);
+    EXPECT_TRUE(level->c_tableObj[0]->_activ);
+    EXPECT_TRUE(level->c_tableObj[1]->_activ);
+    EXPECT_FALSE(level->c_tableObj[2]->_activ) << "a thing without a place was set out";
+}
+
+}  // namespace
