@@ -12,12 +12,12 @@ HW, HH = 400, 110
 HANGER_Y = round(FRAME_Y + FH / 2 / U + HH / 2 / U, 3)
 RAIL_UY = round(540 - (HANGER_Y + HH / 2 / U) * U) - 8
 REST_SCALE = 0.35
-BENCH_UY = 1020
+BENCH_UY = 930
 
 FRAMES = [('gold', '#FFD23F'), ('red', '#E8553D'), ('blue', '#6EC6F0'), ('green', '#7CC96B'),
           ('purple', '#A77FE0'), ('orange', '#F59A3B')]
 PICTURES = ['cat', 'flower', 'boat', 'sun', 'tree', 'fish']
-REST_X = (-1.45, -0.87, -0.29, 0.29, 0.87, 1.45)
+REST_X = (-1.25, -0.75, -0.25, 0.25, 0.75, 1.25)
 REST_Y = round((540 - BENCH_UY) / U + PH * REST_SCALE / 2 / U, 3)
 
 

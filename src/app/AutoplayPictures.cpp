@@ -1,0 +1,88 @@
+// The pictures level as a person plays it: wait until the strip has stopped with a frame in
+// play, find the picture on the bench whose target sits in that frame, carry it up and let go
+// over the frame.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "app/AutoplayFinger.h"
+#include "app/AutoplayStrategy.h"
+#include "levels/placing/C_PicturesMananger.h"
+#include "platform/engine/Object.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kDragFrames = 12;  // a carry takes this many moves of the finger
+
+class PicturesPlay : public LevelStrategy {
+public:
+    bool Step(AutoplayContext& ctx) override {
+        const C_PicturesMananger* level = Manager(ctx);
+        if (!level || !level->c_targetPictures) return true;  // nothing this strategy knows how to play
+        if (carried_) return Carry(ctx);
+        if (ctx.finger().Busy()) return false;
+        if (level->_count == 0) return true;
+        const engine::GameObject* frame = FrameInPlay(*level->c_targetPictures);
+        if (!frame) return false;
+        for (const C_PicturesMover* picture : level->c_picturesMover)
+            if (HangsIn(picture, frame)) {
+                PickUp(ctx, *picture, *frame);
+                break;
+            }
+        return false;
+    }
+
+private:
+    static const C_PicturesMananger* Manager(const AutoplayContext& ctx) {
+        engine::GameObject* group = ctx.Find("Levels/pictures");
+        return group ? group->GetComponent<C_PicturesMananger>() : nullptr;
+    }
+
+    // The frame that takes drops now, once the strip has come to rest; null while it scrolls.
+    static const engine::GameObject* FrameInPlay(const C_TragetPictures& strip) {
+        if (strip.IsRunning("IEMove") || strip.IsRunning("IEDoneGame")) return nullptr;
+        auto index = static_cast<std::size_t>(strip._count);
+        return index < strip.mh_targetCollider.size() ? strip.mh_targetCollider[index] : nullptr;
+    }
+
+    // An armed picture whose own target was dealt into `frame`.
+    static bool HangsIn(const C_PicturesMover* picture, const engine::GameObject* frame) {
+        return picture && picture->_activ && picture->mh_target && picture->mh_target->Parent() == frame &&
+               picture->gameObject().ActiveInHierarchy();
+    }
+
+    void PickUp(AutoplayContext& ctx, const C_PicturesMover& picture, const engine::GameObject& frame) {
+        engine::Vec3 at = picture.transform().Position();
+        if (ctx.finger().ObjectAt(at) != &picture.gameObject() || !ctx.finger().Press(at)) return;
+        carried_ = &picture;
+        from_ = at;
+        to_ = frame.transform.Position();
+        moves_ = 0;
+        ctx.Note("hanging the " + picture.name() + " picture in " + frame.name);
+    }
+
+    bool Carry(AutoplayContext& ctx) {
+        if (moves_ < kDragFrames) {
+            float t = static_cast<float>(++moves_) / kDragFrames;
+            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
+            return false;
+        }
+        ctx.finger().Release();
+        carried_ = nullptr;
+        return false;
+    }
+
+    const C_PicturesMover* carried_ = nullptr;
+    engine::Vec3 from_{};
+    engine::Vec3 to_{};
+    int moves_ = 0;
+};
+
+const LevelStrategyRegistrar kPictures(E_Level::pictures, [] { return std::make_unique<PicturesPlay>(); });
+
+}  // namespace
+
+}  // namespace app
