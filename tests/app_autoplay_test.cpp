@@ -91,11 +91,11 @@ struct RunResult {
 
 // A headless autoplay run with a fixed seed and step into its own data folder, where ads
 // never close by themselves: only the player's press on the close button ends one.
-RunResult Play(const std::string& name, std::vector<std::string> more) {
+RunResult Play(const std::string& name, std::vector<std::string> more, const std::string& seed = "1") {
     fs::path dir = TempDir(name);
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "ads.json") << R"({"autoClose": 0})";
-    std::vector<std::string> args = {"--headless", "--autoplay", "--seed", "1", "--dt", "0.02",
+    std::vector<std::string> args = {"--headless", "--autoplay", "--seed", seed, "--dt", "0.02",
                                      "--data-dir", (dir / "data").string(), "--record", (dir / "input.txt").string()};
     args.insert(args.end(), more.begin(), more.end());
     std::string cmd = TIDY_BINARY;
@@ -112,13 +112,15 @@ RunResult Play(const std::string& name, std::vector<std::string> more) {
     return r;
 }
 
+// The whole game as far as the player can take it, played once for the cases below.
+const RunResult& AutoplayRunFull() {
+    static const RunResult run = Play("full", {"--seconds", "1500"});
+    return run;
+}
+
 class AutoplayRun : public ::testing::Test {
 protected:
-    // The whole game as far as the player can take it, played once for the cases below.
-    static const RunResult& Full() {
-        static const RunResult run = Play("full", {"--seconds", "400"});
-        return run;
-    }
+    static const RunResult& Full() { return AutoplayRunFull(); }
 };
 
 TEST_F(AutoplayRun, PlaysFromTheLoadingScreenThroughEveryTileAndSaysHowItWent) {
@@ -187,12 +189,32 @@ TEST_F(AutoplayRun, ClosesEveryFullScreenAdWithItsCloseButton) {
 }
 
 TEST_F(AutoplayRun, ASeededFixedStepRunPressesTheSameWayEveryTime) {
-    RunResult again = Play("again", {"--seconds", "400"});
+    RunResult again = Play("again", {"--seconds", "1500"});
     EXPECT_EQ(again.code, 0) << again.err;
     EXPECT_EQ(again.out, Full().out);
     EXPECT_GT(CountOf(LinesOf(again.input), " down "), 40);
     EXPECT_EQ(again.input, Full().input);
 }
+
+// Every level that has a strategy is won, whatever the deal of its shuffles: each seed deals
+// start places, slots and targets another way.
+class AutoplaySeeds : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AutoplaySeeds, EveryLevelWithAStrategyIsWon) {
+    RunResult r = GetParam() == std::string("1") ? AutoplayRunFull() : Play(std::string("seed") + GetParam(), {"--seconds", "1500"}, GetParam());
+    ASSERT_EQ(r.code, 0) << r.err;
+    int withStrategy = 0;
+    for (int level = 1; level <= 20; ++level) {
+        auto e = static_cast<E_Level>(level);
+        if (!app::LevelStrategies::Has(e)) continue;
+        ++withStrategy;
+        EXPECT_EQ(CountOf(r.log, "autoplay: won " + LevelName(e) + " ("), 1) << LevelName(e) << " was not won";
+    }
+    EXPECT_EQ(r.out.rfind("autoplay: " + std::to_string(withStrategy) + " levels won, ", 0), 0u) << r.out;
+    EXPECT_EQ(CountOf(r.log, "autoplay: waited"), 0) << "a wait ran out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySeeds, ::testing::Values("1", "2", "3"));
 
 TEST_F(AutoplayRun, TimeRunningOutEndsTheRunWithTheSummarySoFar) {
     RunResult r = Play("short", {"--seconds", "45"});
