@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/AutoplayCarry.h"
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
 #include "app/Options.h"
@@ -519,6 +520,41 @@ TEST_F(AutoplayFingerTest, ADragPressesMovesAndReleasesWhereItWasMovedTo) {
     EXPECT_NEAR(up[0].x, 820, 0.01);
     EXPECT_NEAR(up[0].y, 270, 0.01);
     EXPECT_FALSE(engine::Pointer::Held());
+}
+
+// A carry presses only on the thing it is asked to carry, moves in even steps one a frame and
+// lets go at the drop point on the frame after its last move.
+TEST_F(AutoplayFingerTest, ACarryGoesInEvenStepsAndLetsGoAtItsDropPoint) {
+    engine::GameObject* thing = h.engine.CreateObject("Thing");
+    thing->transform.localPosition = {-0.5f, 0, 0};
+    thing->AddComponent<engine::BoxCollider>()->size = {0.3f, 0.3f, 0.2f};
+    engine::GameObject* cover = h.engine.CreateObject("Cover");
+    cover->transform.localPosition = {-0.62f, 0, -1};  // in front of the thing's left edge
+    cover->AddComponent<engine::BoxCollider>()->size = {0.1f, 0.1f, 0.2f};
+
+    app::AutoplayCarry carry(4);
+    EXPECT_FALSE(carry.Start(finger, *thing, {-0.62f, 0, 0}, {0, 0, 0})) << "the cover takes a press there";
+    EXPECT_FALSE(carry.Start(finger, *thing, {1.2f, 0, 0}, {0, 0, 0})) << "nothing of the thing there";
+    EXPECT_FALSE(carry.Active());
+    EXPECT_FALSE(finger.Busy()) << "a refused carry presses nothing";
+
+    std::vector<engine::PointerEvent> events =
+        Frame([&] { EXPECT_TRUE(carry.Start(finger, *thing, {-0.5f, 0, 0}, {0.5f, 0.5f, 0})); });
+    EXPECT_FALSE(carry.Start(finger, *thing, {-0.5f, 0, 0}, {0, 0, 0})) << "one carry at a time";
+    for (int i = 0; i < 10 && carry.Active(); ++i) {
+        std::vector<engine::PointerEvent> frame = Frame([&] { carry.Step(finger); });
+        events.insert(events.end(), frame.begin(), frame.end());
+    }
+    EXPECT_FALSE(carry.Active());
+    ASSERT_EQ(events.size(), 6u);  // down, four moves, up
+    EXPECT_EQ(events.front().kind, engine::PointerEvent::Kind::Down);
+    for (std::size_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(events[i].kind, engine::PointerEvent::Kind::Move);
+        EXPECT_NEAR(events[i].x, 640 + 360 * (-0.5f + 0.25f * static_cast<float>(i)), 0.01) << i;
+    }
+    EXPECT_EQ(events.back().kind, engine::PointerEvent::Kind::Up);
+    EXPECT_NEAR(events.back().x, 820, 0.01);
+    EXPECT_NEAR(events.back().y, 180, 0.01);
 }
 
 struct Tagged : app::LevelStrategy {

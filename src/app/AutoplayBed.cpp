@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoplayCarry.h"
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
 #include "levels/placing/C_BedMananger.h"
@@ -23,7 +24,10 @@ public:
     bool Step(AutoplayContext& ctx) override {
         const C_BedMananger* level = Manager(ctx);
         if (!level) return false;
-        if (carried_) return Carry(ctx);
+        if (carry_.Active()) {
+            carry_.Step(ctx.finger());
+            return false;
+        }
         if (ctx.finger().Busy()) return false;
         if (level->_count == 0) return true;
         if (level->IsRunning("IEStartGame")) return false;  // the basket is still on its way
@@ -36,8 +40,7 @@ private:
     static int Pillows() { return static_cast<int>(C_BedMananger::kMovers - C_BedMananger::kFirstPillow); }
 
     static const C_BedMananger* Manager(const AutoplayContext& ctx) {
-        engine::GameObject* group = ctx.Find("Levels/bed");
-        return group ? group->GetComponent<C_BedMananger>() : nullptr;
+        return ctx.Component<C_BedMananger>("Levels/bed");
     }
 
     // Where the mover's drop test looks: its highlight's object, else the basket it points at.
@@ -56,12 +59,8 @@ private:
         if (!mover || !mover->_activ || !mover->gameObject().ActiveInHierarchy()) return false;
         const engine::GameObject* target = DropOn(*mover);
         engine::Vec3 at = mover->transform().Position();
-        if (!target || ctx.finger().ObjectAt(at) != &mover->gameObject()) return false;
-        if (!ctx.finger().Press(at)) return false;
-        carried_ = mover;
-        from_ = at;
-        to_ = target->transform.Position();
-        moves_ = 0;
+        if (!target) return false;
+        if (!carry_.Start(ctx.finger(), mover->gameObject(), at, target->transform.Position())) return false;
         ctx.Note("carrying the " + mover->name() + (mover->c_target ? " to its place on the bed" : " to the basket"));
         return true;
     }
@@ -79,21 +78,7 @@ private:
         return false;
     }
 
-    bool Carry(AutoplayContext& ctx) {
-        if (moves_ < kDragFrames) {
-            float t = static_cast<float>(++moves_) / kDragFrames;
-            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
-            return false;
-        }
-        ctx.finger().Release();
-        carried_ = nullptr;
-        return false;
-    }
-
-    const C_BedObjMuver* carried_ = nullptr;
-    engine::Vec3 from_{};
-    engine::Vec3 to_{};
-    int moves_ = 0;
+    AutoplayCarry carry_{kDragFrames};
 };
 
 const LevelStrategyRegistrar kBed(E_Level::bed, [] { return std::make_unique<BedPlay>(); });

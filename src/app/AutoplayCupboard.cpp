@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayCarry.h"
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
 #include "levels/placing/C_CupboardMananger.h"
@@ -18,10 +19,12 @@ namespace {
 class CupboardPlay : public app::LevelStrategy {
 public:
     bool Step(app::AutoplayContext& ctx) override {
-        engine::GameObject* level = ctx.Find("Levels/cupboard");
-        const auto* manager = level ? level->GetComponent<C_CupboardMananger>() : nullptr;
+        const auto* manager = ctx.Component<C_CupboardMananger>("Levels/cupboard");
         if (!manager) return true;  // nothing this strategy knows how to play
-        if (dragging_) return Drag(ctx);
+        if (carry_.Active()) {
+            carry_.Step(ctx.finger());
+            return false;
+        }
         if (ctx.finger().Busy()) return false;
         if (manager->_count <= 0) return true;
         return PickUp(ctx, *manager);
@@ -42,12 +45,7 @@ private:
             std::optional<engine::Vec3> place = hangs ? HangingPlace(*piece) : ShelfPlace(*piece);
             if (!place) continue;
             engine::Vec3 at = piece->transform().Position();
-            if (ctx.finger().ObjectAt(at) != &piece->gameObject()) continue;
-            if (!ctx.finger().Press(at)) return false;
-            from_ = at;
-            to_ = *place;
-            frame_ = 0;
-            dragging_ = true;
+            if (!carry_.Start(ctx.finger(), piece->gameObject(), at, *place)) continue;
             ctx.Note((hangs ? "hanging " : "folding away ") + piece->name());
             return false;
         }
@@ -69,21 +67,7 @@ private:
         return piece.c_target->mh_target->transform.Position();
     }
 
-    bool Drag(app::AutoplayContext& ctx) {
-        if (++frame_ <= kDragFrames) {
-            float t = static_cast<float>(frame_) / static_cast<float>(kDragFrames);
-            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
-        } else {
-            ctx.finger().Release();
-            dragging_ = false;
-        }
-        return false;
-    }
-
-    bool dragging_ = false;
-    int frame_ = 0;
-    engine::Vec3 from_{};
-    engine::Vec3 to_{};
+    app::AutoplayCarry carry_{kDragFrames};
 };
 
 const app::LevelStrategyRegistrar kCupboard(E_Level::cupboard, [] { return std::make_unique<CupboardPlay>(); });

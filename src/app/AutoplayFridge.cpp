@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoplayCarry.h"
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
 #include "levels/placing/C_FridgeMananger.h"
@@ -14,10 +15,12 @@ namespace {
 class FridgePlay : public app::LevelStrategy {
 public:
     bool Step(app::AutoplayContext& ctx) override {
-        engine::GameObject* level = ctx.Find("Levels/fridge");
-        const auto* manager = level ? level->GetComponent<C_FridgeMananger>() : nullptr;
+        const auto* manager = ctx.Component<C_FridgeMananger>("Levels/fridge");
         if (!manager) return true;  // nothing this strategy knows how to play
-        if (dragging_) return Drag(ctx);
+        if (carry_.Active()) {
+            carry_.Step(ctx.finger());
+            return false;
+        }
         if (ctx.finger().Busy()) return false;
         if (manager->_count <= 0) return true;
         return PickUp(ctx, *manager);
@@ -34,12 +37,8 @@ private:
         for (C_ProductMove* product : manager.l_usedProduct) {
             if (!product->c_target) continue;
             engine::Vec3 at = product->transform().Position();
-            if (ctx.finger().ObjectAt(at) != &product->gameObject()) continue;
-            if (!ctx.finger().Press(at)) return false;
-            from_ = at;
-            to_ = product->c_target->transform().Position();
-            frame_ = 0;
-            dragging_ = true;
+            engine::Vec3 place = product->c_target->transform().Position();
+            if (!carry_.Start(ctx.finger(), product->gameObject(), at, place)) continue;
             ctx.Note("putting " + product->name() + " into the fridge");
             return false;
         }
@@ -49,21 +48,7 @@ private:
     // While it slides (even to the slot it is in) the slide holds its height against the finger.
     static bool Settled(const C_ProductMove& product) { return !product.IsRunning("IEActiv"); }
 
-    bool Drag(app::AutoplayContext& ctx) {
-        if (++frame_ <= kDragFrames) {
-            float t = static_cast<float>(frame_) / static_cast<float>(kDragFrames);
-            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
-        } else {
-            ctx.finger().Release();
-            dragging_ = false;
-        }
-        return false;
-    }
-
-    bool dragging_ = false;
-    int frame_ = 0;
-    engine::Vec3 from_{};
-    engine::Vec3 to_{};
+    app::AutoplayCarry carry_{kDragFrames};
 };
 
 const app::LevelStrategyRegistrar kFridge(E_Level::fridge, [] { return std::make_unique<FridgePlay>(); });

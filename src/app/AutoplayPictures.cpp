@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoplayCarry.h"
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
 #include "levels/placing/C_PicturesMananger.h"
@@ -22,7 +23,10 @@ public:
     bool Step(AutoplayContext& ctx) override {
         const C_PicturesMananger* level = Manager(ctx);
         if (!level || !level->c_targetPictures) return true;  // nothing this strategy knows how to play
-        if (carried_) return Carry(ctx);
+        if (carry_.Active()) {
+            carry_.Step(ctx.finger());
+            return false;
+        }
         if (ctx.finger().Busy()) return false;
         if (level->_count == 0) return true;
         const engine::GameObject* frame = FrameInPlay(*level->c_targetPictures);
@@ -37,8 +41,7 @@ public:
 
 private:
     static const C_PicturesMananger* Manager(const AutoplayContext& ctx) {
-        engine::GameObject* group = ctx.Find("Levels/pictures");
-        return group ? group->GetComponent<C_PicturesMananger>() : nullptr;
+        return ctx.Component<C_PicturesMananger>("Levels/pictures");
     }
 
     // The frame that takes drops now, once the strip has come to rest; null while it scrolls.
@@ -56,29 +59,11 @@ private:
 
     void PickUp(AutoplayContext& ctx, const C_PicturesMover& picture, const engine::GameObject& frame) {
         engine::Vec3 at = picture.transform().Position();
-        if (ctx.finger().ObjectAt(at) != &picture.gameObject() || !ctx.finger().Press(at)) return;
-        carried_ = &picture;
-        from_ = at;
-        to_ = frame.transform.Position();
-        moves_ = 0;
+        if (!carry_.Start(ctx.finger(), picture.gameObject(), at, frame.transform.Position())) return;
         ctx.Note("hanging the " + picture.name() + " picture in " + frame.name);
     }
 
-    bool Carry(AutoplayContext& ctx) {
-        if (moves_ < kDragFrames) {
-            float t = static_cast<float>(++moves_) / kDragFrames;
-            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
-            return false;
-        }
-        ctx.finger().Release();
-        carried_ = nullptr;
-        return false;
-    }
-
-    const C_PicturesMover* carried_ = nullptr;
-    engine::Vec3 from_{};
-    engine::Vec3 to_{};
-    int moves_ = 0;
+    AutoplayCarry carry_{kDragFrames};
 };
 
 const LevelStrategyRegistrar kPictures(E_Level::pictures, [] { return std::make_unique<PicturesPlay>(); });

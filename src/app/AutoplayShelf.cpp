@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoplayCarry.h"
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
 #include "levels/placing/C_ShelfMananger.h"
@@ -14,10 +15,12 @@ namespace {
 class ShelfPlay : public app::LevelStrategy {
 public:
     bool Step(app::AutoplayContext& ctx) override {
-        engine::GameObject* level = ctx.Find("Levels/shelf");
-        const auto* manager = level ? level->GetComponent<C_ShelfMananger>() : nullptr;
+        const auto* manager = ctx.Component<C_ShelfMananger>("Levels/shelf");
         if (!manager) return true;  // nothing this strategy knows how to play
-        if (carrying_) return Carry(ctx);
+        if (carry_.Active()) {
+            carry_.Step(ctx.finger());
+            return false;
+        }
         if (ctx.finger().Busy()) return false;
         if (manager->_count <= 0) return true;
         PickUp(ctx, *manager);
@@ -35,32 +38,14 @@ private:
         for (const C_ShelfObjMuver* thing : manager.l_usedObj) {
             if (!thing->c_target || !thing->c_target->mh_target) continue;
             engine::Vec3 at = thing->transform().Position();
-            if (ctx.finger().ObjectAt(at) != &thing->gameObject()) continue;
-            if (!ctx.finger().Press(at)) return;
-            from_ = at;
-            to_ = thing->c_target->mh_target->transform.Position();  // the ghost: the next free place
-            frame_ = 0;
-            carrying_ = true;
+            engine::Vec3 ghost = thing->c_target->mh_target->transform.Position();  // the next free place
+            if (!carry_.Start(ctx.finger(), thing->gameObject(), at, ghost)) continue;
             ctx.Note("putting the " + thing->name() + " on the shelf");
             return;
         }
     }
 
-    bool Carry(app::AutoplayContext& ctx) {
-        if (++frame_ <= kCarryFrames) {
-            float t = static_cast<float>(frame_) / static_cast<float>(kCarryFrames);
-            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
-        } else {
-            ctx.finger().Release();
-            carrying_ = false;
-        }
-        return false;
-    }
-
-    bool carrying_ = false;
-    int frame_ = 0;
-    engine::Vec3 from_{};
-    engine::Vec3 to_{};
+    app::AutoplayCarry carry_{kCarryFrames};
 };
 
 const app::LevelStrategyRegistrar kShelf(E_Level::shelf, [] { return std::make_unique<ShelfPlay>(); });

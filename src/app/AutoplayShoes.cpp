@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoplayCarry.h"
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
 #include "levels/placing/C_ShoesMananger.h"
@@ -20,7 +21,10 @@ public:
     bool Step(AutoplayContext& ctx) override {
         const C_ShoesMananger* level = Manager(ctx);
         if (!level) return false;
-        if (carried_) return Carry(ctx);
+        if (carry_.Active()) {
+            carry_.Step(ctx.finger());
+            return false;
+        }
         if (ctx.finger().Busy()) return false;
         if (level->_count == 0) return true;
         for (const C_ShoesMover* shoe : level->c_shoesMover)
@@ -30,8 +34,7 @@ public:
 
 private:
     static const C_ShoesMananger* Manager(const AutoplayContext& ctx) {
-        engine::GameObject* group = ctx.Find("Levels/shoes");
-        return group ? group->GetComponent<C_ShoesMananger>() : nullptr;
+        return ctx.Component<C_ShoesMananger>("Levels/shoes");
     }
 
     // The target whose name the shoe's drop test asks for.
@@ -45,31 +48,13 @@ private:
         if (!shoe || !shoe->_activ || !shoe->gameObject().ActiveInHierarchy()) return false;
         const engine::GameObject* target = TargetOf(level, *shoe);
         engine::Vec3 at = shoe->transform().Position();
-        if (!target || ctx.finger().ObjectAt(at) != &shoe->gameObject()) return false;
-        if (!ctx.finger().Press(at)) return false;
-        carried_ = shoe;
-        from_ = at;
-        to_ = target->transform.Position();
-        moves_ = 0;
+        if (!target) return false;
+        if (!carry_.Start(ctx.finger(), shoe->gameObject(), at, target->transform.Position())) return false;
         ctx.Note("carrying the " + shoe->name() + " to the rack");
         return true;
     }
 
-    bool Carry(AutoplayContext& ctx) {
-        if (moves_ < kDragFrames) {
-            float t = static_cast<float>(++moves_) / kDragFrames;
-            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
-            return false;
-        }
-        ctx.finger().Release();
-        carried_ = nullptr;
-        return false;
-    }
-
-    const C_ShoesMover* carried_ = nullptr;
-    engine::Vec3 from_{};
-    engine::Vec3 to_{};
-    int moves_ = 0;
+    AutoplayCarry carry_{kDragFrames};
 };
 
 const LevelStrategyRegistrar kShoes(E_Level::shoes, [] { return std::make_unique<ShoesPlay>(); });

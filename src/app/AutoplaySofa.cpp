@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoplayCarry.h"
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
 #include "levels/placing/C_SofaMananger.h"
@@ -22,7 +23,10 @@ public:
     bool Step(AutoplayContext& ctx) override {
         const C_SofaMananger* level = Manager(ctx);
         if (!level) return false;
-        if (carried_) return Carry(ctx);
+        if (carry_.Active()) {
+            carry_.Step(ctx.finger());
+            return false;
+        }
         if (ctx.finger().Busy()) return false;
         if (level->_count == 0) return true;
         if (level->IsRunning("IEStartGame")) return false;  // the boxes are still coming in
@@ -33,8 +37,7 @@ public:
 
 private:
     static const C_SofaMananger* Manager(const AutoplayContext& ctx) {
-        engine::GameObject* group = ctx.Find("Levels/sofa");
-        return group ? group->GetComponent<C_SofaMananger>() : nullptr;
+        return ctx.Component<C_SofaMananger>("Levels/sofa");
     }
 
     // The middle of the shape of the box whose name the toy's drop test asks for.
@@ -48,32 +51,15 @@ private:
         if (!toy || !toy->_activ || !toy->gameObject().ActiveInHierarchy() || !toy->mh_ray) return false;
         const engine::BoxCollider* box = BoxOf(level, *toy);
         engine::Vec3 at = toy->transform().Position();
-        if (!box || ctx.finger().ObjectAt(at) != &toy->gameObject()) return false;
-        if (!ctx.finger().Press(at)) return false;
+        if (!box) return false;
         engine::Vec3 probeOffset = toy->mh_ray->transform.Position() - at;
-        carried_ = toy;
-        from_ = at;
-        to_ = box->transform().TransformPoint(box->center) - probeOffset;
-        moves_ = 0;
+        engine::Vec3 drop = box->transform().TransformPoint(box->center) - probeOffset;
+        if (!carry_.Start(ctx.finger(), toy->gameObject(), at, drop)) return false;
         ctx.Note("putting the " + toy->name() + " into the " + toy->nameTarget);
         return true;
     }
 
-    bool Carry(AutoplayContext& ctx) {
-        if (moves_ < kDragFrames) {
-            float t = static_cast<float>(++moves_) / kDragFrames;
-            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
-            return false;
-        }
-        ctx.finger().Release();
-        carried_ = nullptr;
-        return false;
-    }
-
-    const C_ToyMover* carried_ = nullptr;
-    engine::Vec3 from_{};
-    engine::Vec3 to_{};
-    int moves_ = 0;
+    AutoplayCarry carry_{kDragFrames};
 };
 
 const LevelStrategyRegistrar kSofa(E_Level::sofa, [] { return std::make_unique<SofaPlay>(); });

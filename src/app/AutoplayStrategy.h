@@ -16,11 +16,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Object.h"
 #include "shell/E_Level.h"
 
 namespace engine {
 class Engine;
-class GameObject;
 }  // namespace engine
 
 namespace app {
@@ -41,6 +41,12 @@ public:
     E_Level level() const { return level_; }
     double Seconds() const;  // game time since the level was ready to play
     engine::GameObject* Find(std::string_view path) const;
+    // The component of type T on the object at `path`; null when either is missing.
+    template <class T>
+    T* Component(std::string_view path) const {
+        engine::GameObject* object = Find(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
     void Note(std::string_view what) const;  // a log line "autoplay: <level>: <what>"
 
 private:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoplayCarry.h"
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
 #include "levels/placing/C_DVDButton.h"
@@ -23,7 +24,10 @@ public:
     bool Step(AutoplayContext& ctx) override {
         const C_TVMananger* level = Manager(ctx);
         if (!level) return false;
-        if (carried_) return Carry(ctx);
+        if (carry_.Active()) {
+            carry_.Step(ctx.finger());
+            return false;
+        }
         if (ctx.finger().Busy()) return false;
         if (level->_count == 0) return PressPlay(ctx, *level);
         for (const C_DVDMover* dvd : level->c_DVDMover)
@@ -33,8 +37,7 @@ public:
 
 private:
     static const C_TVMananger* Manager(const AutoplayContext& ctx) {
-        engine::GameObject* group = ctx.Find("Levels/tv");
-        return group ? group->GetComponent<C_TVMananger>() : nullptr;
+        return ctx.Component<C_TVMananger>("Levels/tv");
     }
 
     // The shelf target whose name the DVD's drop test asks for.
@@ -48,25 +51,10 @@ private:
         if (!dvd || !dvd->_activ || !dvd->gameObject().ActiveInHierarchy()) return false;
         const engine::GameObject* target = TargetOf(level, *dvd);
         engine::Vec3 at = dvd->transform().Position();
-        if (!target || ctx.finger().ObjectAt(at) != &dvd->gameObject()) return false;
-        if (!ctx.finger().Press(at)) return false;
-        carried_ = dvd;
-        from_ = at;
-        to_ = target->transform.Position();
-        moves_ = 0;
+        if (!target) return false;
+        if (!carry_.Start(ctx.finger(), dvd->gameObject(), at, target->transform.Position())) return false;
         ctx.Note("carrying the " + dvd->name() + " to the shelf");
         return true;
-    }
-
-    bool Carry(AutoplayContext& ctx) {
-        if (moves_ < kDragFrames) {
-            float t = static_cast<float>(++moves_) / kDragFrames;
-            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
-            return false;
-        }
-        ctx.finger().Release();
-        carried_ = nullptr;
-        return false;
     }
 
     // True once the button has taken the press: the win follows by itself.
@@ -83,10 +71,7 @@ private:
         return false;
     }
 
-    const C_DVDMover* carried_ = nullptr;
-    engine::Vec3 from_{};
-    engine::Vec3 to_{};
-    int moves_ = 0;
+    AutoplayCarry carry_{kDragFrames};
     double litAt_ = -1;  // when the button was first seen lit
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoplayCarry.h"
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
 #include "levels/placing/C_TrashMananger.h"
@@ -21,7 +22,10 @@ public:
     bool Step(AutoplayContext& ctx) override {
         const C_TrashMananger* level = Manager(ctx);
         if (!level || !level->mh_box) return false;
-        if (carried_) return Carry(ctx);
+        if (carry_.Active()) {
+            carry_.Step(ctx.finger());
+            return false;
+        }
         if (ctx.finger().Busy()) return false;
         if (level->_count == 0) return true;
         if (level->IsRunning("IEStartGame")) return false;  // the bin is still on its way
@@ -32,38 +36,19 @@ public:
 
 private:
     static const C_TrashMananger* Manager(const AutoplayContext& ctx) {
-        engine::GameObject* group = ctx.Find("Levels/trash");
-        return group ? group->GetComponent<C_TrashMananger>() : nullptr;
+        return ctx.Component<C_TrashMananger>("Levels/trash");
     }
 
     bool PickUp(AutoplayContext& ctx, const C_TrashMananger& level, const C_TrashMover* item) {
         if (!item || !item->_activ || !item->gameObject().ActiveInHierarchy()) return false;
         engine::Vec3 at = item->transform().Position();
-        if (ctx.finger().ObjectAt(at) != &item->gameObject()) return false;
-        if (!ctx.finger().Press(at)) return false;
-        carried_ = item;
-        from_ = at;
-        to_ = level.mh_box->transform.Position() + kOverTheRim;
-        moves_ = 0;
+        engine::Vec3 overTheBin = level.mh_box->transform.Position() + kOverTheRim;
+        if (!carry_.Start(ctx.finger(), item->gameObject(), at, overTheBin)) return false;
         ctx.Note("throwing the " + item->name() + " into the bin");
         return true;
     }
 
-    bool Carry(AutoplayContext& ctx) {
-        if (moves_ < kDragFrames) {
-            float t = static_cast<float>(++moves_) / kDragFrames;
-            ctx.finger().MoveTo(from_ + (to_ - from_) * t);
-            return false;
-        }
-        ctx.finger().Release();
-        carried_ = nullptr;
-        return false;
-    }
-
-    const C_TrashMover* carried_ = nullptr;
-    engine::Vec3 from_{};
-    engine::Vec3 to_{};
-    int moves_ = 0;
+    AutoplayCarry carry_{kDragFrames};
 };
 
 const LevelStrategyRegistrar kTrash(E_Level::trash, [] { return std::make_unique<TrashPlay>(); });
