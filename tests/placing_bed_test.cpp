@@ -7,19 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/AutoplayFinger.h"
-#include "app/AutoplayStrategy.h"
 #include "levels/placing/C_BedMananger.h"
 #include "levels/placing/C_Blanket.h"
 #include "levels/placing/C_Target.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Physics.h"
-#include "platform/engine/Time.h"
 #include "shell/C_Arrows.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
@@ -28,6 +26,7 @@
 #include "support/Fakes.h"
 #include "support/GameAssets.h"
 #include "support/Harness.h"
+#include "support/LevelRig.h"
 #include "support/PlacingRig.h"
 #include "support/SdkFakes.h"
 
@@ -58,6 +57,12 @@ long Plays(const testing_support::FakeAudio& audio, int id) {
                          [&](const auto& p) { return p.clip.find(clip) != std::string::npos; });
 }
 
+std::map<std::string, double> ClipLengths() {
+    std::map<std::string, double> lengths;
+    for (int id : kSounds) lengths[Clip(id)] = 0.2;
+    return lengths;
+}
+
 engine::EngineConfig Config() {
     engine::EngineConfig config = Harness::DefaultConfig();
     config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
@@ -68,19 +73,7 @@ bool ArrowOn(const GameObject& target) {
     return C_Arrows::mc_this && C_Arrows::mc_this->mh_arrow.at(0)->Parent() == &target;
 }
 
-// Press on the mover, carry it over a few frames, let go at `to`, and let the flight end.
-void Carry(Harness& h, const engine::Component& mover, Vec3 to) {
-    Vec3 from = mover.transform().Position();
-    h.Press(from);
-    h.Step();
-    for (float t : {0.3f, 0.7f, 1.0f}) {
-        h.MoveTo(from + (to - from) * t);
-        h.Step();
-    }
-    h.Release();
-    h.Step();
-    h.StepSeconds(1.2);
-}
+using testing_support::Carry;
 
 // ---- fixture scenes ------------------------------------------------------------------------
 
@@ -156,7 +149,7 @@ struct BedRig {
 
     explicit BedRig(const Fixture& f = {}) {
         testing_support::ResetServicesForTests();
-        for (int id : kSounds) audio.lengths[Clip(id)] = 0.2;
+        audio.lengths = ClipLengths();
         h = std::make_unique<Harness>(Config());
         h->engine.SetAudio(&audio);
         h->LoadText(R"({"objects": [)" + placing_rig::ShellObjects() + LevelJson(f) + "]}");
@@ -387,28 +380,20 @@ TEST(BedLevelScene, ABlanketShortOfStagesIsReportedAndAMadeOneIsNotArmedAgain) {
 class BedLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ResetServicesForTests();
-        for (int id : kSounds) audio_.lengths[Clip(id)] = 0.2;
-        h_ = std::make_unique<Harness>(Config());
-        h_->engine.SetAudio(&audio_);
-        ASSERT_TRUE(h_->LoadFile("scenes/game.json").ok);
-        h_->Step();  // the game manager's Start
-        gm_ = C_GameMananger::mc_this;
-        level_ = h_->Find("Levels/bed")->GetComponent<C_BedMananger>();
-        tile_ = h_->Find("House/View/Bedroom/Bed")->GetComponent<C_Level>();
-        ASSERT_TRUE(gm_ && level_ && tile_);
+        ASSERT_TRUE(rig_.Loaded());
+        gm_ = rig_.gm();
+        level_ = rig_.Manager<C_BedMananger>("Levels/bed");
+        tile_ = rig_.Get<C_Level>("House/View/Bedroom/Bed");
+        ASSERT_TRUE(level_ && tile_);
         ASSERT_EQ(level_->c_bedObjMuver.size(), C_BedMananger::kMovers);
         ASSERT_TRUE(level_->c_blanket);
         blanket_ = level_->c_blanket;
     }
-    void TearDown() override { h_.reset(); }
 
     // Into the level and on until the basket is in and the things have grown in.
     void Enter() {
-        C_GameMananger::f_ChoiseLevel(E_Level::bed);
-        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
-        ASSERT_EQ(gm_->e_level, E_Level::bed);
-        ASSERT_TRUE(h_->StepUntil([&] { return ThingsArmed() && !level_->IsRunning("IEStartGame"); }, 5));
+        ASSERT_TRUE(rig_.Enter(E_Level::bed));
+        ASSERT_TRUE(rig_.StepUntil([&] { return ThingsArmed() && !level_->IsRunning("IEStartGame"); }, 5));
     }
     bool ThingsArmed() const {
         for (std::size_t i = 0; i < C_BedMananger::kFirstPillow; ++i)
@@ -420,16 +405,16 @@ protected:
         return m.c_target ? m.c_target->transform().Position() : m.mh_trashcan->transform.Position();
     }
     void TapBlanket() {
-        h_->Tap(blanket_->transform().Position());
-        h_->Step();
+        rig_.Tap(blanket_->transform().Position());
+        rig_.Step();
     }
     bool PillowsArmed() const { return Mover(8)._activ && Mover(9)._activ; }
     void PlayAll() {
-        for (std::size_t i = 0; i < C_BedMananger::kFirstPillow; ++i) Carry(*h_, Mover(i), DropPoint(Mover(i)));
+        for (std::size_t i = 0; i < C_BedMananger::kFirstPillow; ++i) rig_.Carry(Mover(i), DropPoint(Mover(i)));
         for (int i = 0; i < 3; ++i) TapBlanket();
-        ASSERT_TRUE(h_->StepUntil([&] { return PillowsArmed(); }, 3));
+        ASSERT_TRUE(rig_.StepUntil([&] { return PillowsArmed(); }, 3));
         for (std::size_t i = C_BedMananger::kFirstPillow; i < C_BedMananger::kMovers; ++i)
-            Carry(*h_, Mover(i), DropPoint(Mover(i)));
+            rig_.Carry(Mover(i), DropPoint(Mover(i)));
     }
     // What a press at the world point reaches.
     GameObject* PressedAt(Vec3 world) const {
@@ -438,9 +423,7 @@ protected:
         return engine::Physics::Raycast(cam->ScreenPointToRay(cam->WorldToScreenPoint(world)), hit) ? hit.object : nullptr;
     }
 
-    testing_support::FakeSdks sdks_;
-    testing_support::FakeAudio audio_;
-    std::unique_ptr<Harness> h_;
+    testing_support::LevelRig rig_{testing_support::LevelSetup().Clips(ClipLengths())};
     C_GameMananger* gm_ = nullptr;
     C_BedMananger* level_ = nullptr;
     C_Blanket* blanket_ = nullptr;
@@ -525,13 +508,13 @@ TEST_F(BedLevel, TheThingsAddUpToThreeExactlyOnceInEveryOrder) {
 TEST_F(BedLevel, PlayedThroughThePointerItWinsAfterTheTenth) {
     Enter();
     EXPECT_EQ(level_->_count, 10);
-    EXPECT_GE(Plays(audio_, kMoveSound), 1) << "the basket slid in without its sound";
+    EXPECT_GE(Plays(rig_.audio(), kMoveSound), 1) << "the basket slid in without its sound";
     EXPECT_FALSE(Mover(8)._activ || Mover(9)._activ);
 
     // Let go over the wall: it flies back and can be taken again.
     C_BedObjMuver& first = Mover(0);
-    Carry(*h_, first, {-0.2f, 0.6f, 0});
-    EXPECT_EQ(Plays(audio_, kReturnSound), 1);
+    rig_.Carry(first, {-0.2f, 0.6f, 0});
+    EXPECT_EQ(Plays(rig_.audio(), kReturnSound), 1);
     EXPECT_TRUE(first._activ);
     EXPECT_EQ(first.gameObject().Parent(), first.mh_parent);
     EXPECT_EQ(level_->_count, 10);
@@ -541,7 +524,7 @@ TEST_F(BedLevel, PlayedThroughThePointerItWinsAfterTheTenth) {
     for (std::size_t i = 0; i < C_BedMananger::kFirstPillow; ++i) {
         C_BedObjMuver& m = Mover(i);
         SCOPED_TRACE(m.name());
-        Carry(*h_, m, DropPoint(m));
+        rig_.Carry(m, DropPoint(m));
         ASSERT_EQ(level_->_count, static_cast<int>(C_BedMananger::kMovers - i - 1)) << "refused";
         EXPECT_EQ(m.gameObject().Parent(), level_->mh_basket);
         EXPECT_FALSE(m._activ);
@@ -558,7 +541,7 @@ TEST_F(BedLevel, PlayedThroughThePointerItWinsAfterTheTenth) {
     // Before the blanket is made the pillows stay where they lie.
     C_BedObjMuver& white = Mover(8);
     const Vec3 rest = white.transform().Position();
-    Carry(*h_, white, DropPoint(white));
+    rig_.Carry(white, DropPoint(white));
     EXPECT_NEAR(white.transform().Position().x, rest.x, 1e-5);
     EXPECT_EQ(level_->_count, 2);
 
@@ -567,15 +550,15 @@ TEST_F(BedLevel, PlayedThroughThePointerItWinsAfterTheTenth) {
         TapBlanket();
         EXPECT_EQ(blanket_->_id, stage);
     }
-    EXPECT_EQ(Plays(audio_, kBlanketSound), 2);
+    EXPECT_EQ(Plays(rig_.audio(), kBlanketSound), 2);
     EXPECT_FALSE(blanket_->_activ);
-    ASSERT_TRUE(h_->StepUntil([&] { return PillowsArmed(); }, 3)) << "the pillows never came";
+    ASSERT_TRUE(rig_.StepUntil([&] { return PillowsArmed(); }, 3)) << "the pillows never came";
 
-    Carry(*h_, Mover(8), DropPoint(Mover(8)));
+    rig_.Carry(Mover(8), DropPoint(Mover(8)));
     EXPECT_EQ(level_->_count, 1);
     EXPECT_FALSE(level_->IsRunning("IEWin"));
-    const long moves = Plays(audio_, kMoveSound);
-    Carry(*h_, Mover(9), DropPoint(Mover(9)));
+    const long moves = Plays(rig_.audio(), kMoveSound);
+    rig_.Carry(Mover(9), DropPoint(Mover(9)));
     EXPECT_EQ(level_->_count, 0);
     for (std::size_t i = C_BedMananger::kFirstPillow; i < C_BedMananger::kMovers; ++i) {
         Vec3 at = Mover(i).transform().Position();
@@ -584,9 +567,9 @@ TEST_F(BedLevel, PlayedThroughThePointerItWinsAfterTheTenth) {
         EXPECT_NEAR(at.y, place.y, 1e-3);
     }
     EXPECT_TRUE(level_->IsRunning("IEWin"));
-    EXPECT_EQ(Plays(audio_, kMoveSound), moves + 1);
+    EXPECT_EQ(Plays(rig_.audio(), kMoveSound), moves + 1);
     EXPECT_EQ(gm_->_countWinLevel, 0) << "the win came before the basket left";
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
     EXPECT_NEAR(level_->mh_basket->transform.localPosition.x, level_->ac_basketMove.Evaluate(0), 1e-4);
     EXPECT_EQ(gm_->_countWinLevel, 1);
     EXPECT_EQ(gm_->_idRoom, 3);
@@ -597,12 +580,11 @@ TEST_F(BedLevel, PlayedThroughThePointerItWinsAfterTheTenth) {
 TEST_F(BedLevel, EveryEntryStartsTheLevelAfresh) {
     Enter();
     for (std::size_t i = 0; i < C_BedMananger::kFirstPillow && !blanket_->_activ; ++i)
-        Carry(*h_, Mover(i), DropPoint(Mover(i)));
+        rig_.Carry(Mover(i), DropPoint(Mover(i)));
     ASSERT_TRUE(blanket_->_activ);
     TapBlanket();
     ASSERT_EQ(blanket_->_id, 1);
-    gm_->Return();
-    ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+    ASSERT_TRUE(rig_.Leave());
     Enter();
 
     EXPECT_EQ(level_->_count, 10);
@@ -626,28 +608,16 @@ TEST_F(BedLevel, EveryEntryStartsTheLevelAfresh) {
 
     PlayAll();
     EXPECT_EQ(level_->_count, 0);
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
     EXPECT_EQ(gm_->_countWinLevel, 1);
 }
 
 TEST_F(BedLevel, TheScriptedPlayerWinsThroughTheFingerAlone) {
     Enter();
-    std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(E_Level::bed);
-    ASSERT_TRUE(strategy);
-    app::AutoplayFinger finger(h_->engine);
-    app::AutoplayContext ctx(h_->engine, finger, E_Level::bed, engine::Time::Now());
-    bool done = false;
-    for (int frame = 0; frame < 3000 && !done; ++frame) {
-        finger.Advance(engine::Time::Now());
-        done = strategy->Step(ctx);
-        std::vector<engine::PointerEvent> events;
-        finger.Flush(events);
-        for (const engine::PointerEvent& e : events) h_->engine.QueuePointer(e);
-        h_->Step();
-    }
-    ASSERT_TRUE(done) << "the strategy never finished; " << level_->_count << " left, blanket stage " << blanket_->_id;
+    ASSERT_TRUE(rig_.RunStrategy(E_Level::bed, 3000))
+        << "the strategy never finished; " << level_->_count << " left, blanket stage " << blanket_->_id;
     EXPECT_EQ(blanket_->_id, 3);
-    EXPECT_TRUE(h_->StepUntil([&] { return gm_->_countWinLevel == 1; }, 20));
+    EXPECT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 20));
 }
 
 }  // namespace

@@ -5,37 +5,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/AutoplayFinger.h"
-#include "app/AutoplayStrategy.h"
 #include "levels/placing/C_BookMananger.h"
 #include "levels/placing/C_BookMover.h"
 #include "levels/placing/C_Target.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Physics.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Render.h"
-#include "platform/engine/SceneLoader.h"
-#include "platform/engine/Time.h"
-#include "platform/sdl/SilentAudio.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
 #include "shell/C_ReturnButton.h"
-#include "support/GameAssets.h"
 #include "support/Harness.h"
-#include "support/SdkFakes.h"
+#include "support/LevelRig.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float kDt = 0.02f;
 constexpr float kDragDepth = -4.0f;
 constexpr float kBannerTop = -0.78f;   // a banner ad covers the screen below
 constexpr float kHalfWidth = 1.78f;    // 16:9
@@ -51,77 +40,22 @@ engine::Vec2 HalfBox(const GameObject& o) {
 class BooksLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ResetServicesForTests();
-        engine::Log::SetStderr(false);
-        engine::Random::Seed(11);
-        engine::EngineConfig config;
-        config.assetRoot = TIDY_ASSETS;
-        config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
-        engine_ = std::make_unique<engine::Engine>(config);
-        engine_->SetAudio(&audio_);
-        engine::SceneLoadResult r = engine::SceneLoader(*engine_).LoadFile("scenes/game.json");
-        ASSERT_TRUE(r.ok) << r.error;
-        gm_ = engine_->Find("GameManager")->GetComponent<C_GameMananger>();
-        GameObject* level = engine_->Find("Levels/books");
-        ASSERT_TRUE(gm_ && level);
-        books_ = level->GetComponent<C_BookMananger>();
-        ASSERT_TRUE(books_);
-        tile_ = engine_->Find("House/View/Cabinet/Books")->GetComponent<C_Level>();
-        ASSERT_TRUE(tile_);
-        Step();  // the scene's start
-    }
-    void TearDown() override {
-        engine_.reset();  // before the audio backend
-        engine::Log::SetStderr(true);
+        ASSERT_TRUE(rig_.Loaded());
+        gm_ = rig_.gm();
+        books_ = rig_.Manager<C_BookMananger>("Levels/books");
+        tile_ = rig_.Get<C_Level>("House/View/Cabinet/Books");
+        ASSERT_TRUE(books_ && tile_);
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine_->Frame(kDt);
-    }
-    template <class Pred>
-    bool StepUntil(Pred pred, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
-            if (pred()) return true;
-            Step();
-        }
-        return pred();
-    }
-    bool Switching() const { return gm_->IsRunning("IELoadLevel"); }
     void Enter() {
-        C_GameMananger::f_ChoiseLevel(E_Level::books);
-        ASSERT_TRUE(StepUntil([&] { return !Switching(); }, 30)) << "the switch to the books never ended";
-        ASSERT_TRUE(engine_->Find("Levels/books")->ActiveInHierarchy());
-    }
-    void Leave() {
-        gm_->Return();
-        ASSERT_TRUE(StepUntil([&] { return !Switching(); }, 30)) << "the return to the house never ended";
-    }
-
-    // Pointer events at world points, as the live backend gives them (pixels, origin top left).
-    void Pointer(engine::PointerEvent::Kind kind, Vec3 world) {
-        engine::Vec2 s = engine::Camera::Main()->WorldToScreenPoint(world);
-        engine_->QueuePointer({kind, s.x, static_cast<float>(engine_->ScreenHeight()) - s.y});
-    }
-    void Press(Vec3 at) {
-        Pointer(engine::PointerEvent::Kind::Down, at);
-        Step();
-    }
-    void DragTo(Vec3 from, Vec3 to, int frames = 8) {
-        for (int i = 1; i <= frames; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(frames);
-            Pointer(engine::PointerEvent::Kind::Move, from + (to - from) * t);
-            Step();
-        }
-    }
-    void Release(Vec3 at) {
-        Pointer(engine::PointerEvent::Kind::Up, at);
-        Step();
+        ASSERT_TRUE(rig_.Enter(E_Level::books));
+        ASSERT_TRUE(books_->gameObject().ActiveInHierarchy());
     }
     void Carry(const C_BookMover& b, Vec3 to) {
         Vec3 from = b.transform().Position();
-        Press(from);
-        DragTo(from, to);
-        Release(to);
+        rig_.Press(from);
+        rig_.DragTo(from, to);
+        rig_.Release(to);
     }
 
     // Every waiting book armed and in its slot, and no slide running (a slide to the slot a book
@@ -149,9 +83,7 @@ protected:
         return n;
     }
 
-    testing_support::FakeSdks sdks_;  // before the engine, which goes first
-    sdlback::SilentAudio audio_;
-    std::unique_ptr<engine::Engine> engine_;
+    testing_support::LevelRig rig_{testing_support::LevelSetup().Seed(11).DecodedAudio()};
     C_GameMananger* gm_ = nullptr;
     C_BookMananger* books_ = nullptr;
     C_Level* tile_ = nullptr;
@@ -218,7 +150,7 @@ TEST_F(BooksLevel, SceneWiresEveryBookToTheManagerAndOneShelfThatTakesThemAll) {
 }
 
 TEST_F(BooksLevel, NoPlaceOnTheShelfLiesUnderTheReturnButton) {
-    const GameObject* button = engine_->Find("Effects/ReturnButton");
+    const GameObject* button = rig_.Find("Effects/ReturnButton");
     const auto* slide = button->GetComponent<C_ReturnButton>();
     ASSERT_TRUE(slide);
     float bx = slide->ac_moved.Evaluate(1);
@@ -240,7 +172,7 @@ TEST_F(BooksLevel, PlayedThroughThePointerTheRowMovesAlongAndTheLastBookWins) {
     EXPECT_EQ(books_->_count, total);
     std::vector<Vec3> landed;
     for (int placed = 0; placed < total; ++placed) {
-        ASSERT_TRUE(StepUntil([&] { return RowStill(); }, 5)) << "the row never came to rest";
+        ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5)) << "the row never came to rest";
         std::vector<C_BookMover*> before = books_->l_usedBook;
         std::size_t pool = books_->l_allBook.size();
         C_BookMover* b = before.at(static_cast<std::size_t>(placed) % before.size());
@@ -250,7 +182,7 @@ TEST_F(BooksLevel, PlayedThroughThePointerTheRowMovesAlongAndTheLastBookWins) {
         // From the second book on, let go over the book placed last: it still takes the next place.
         Carry(*b, landed.empty() ? place : landed.back());
         EXPECT_TRUE(b->IsRunning("IEUsed")) << "refused";
-        ASSERT_TRUE(StepUntil([&] { return books_->_count == total - placed - 1; }, 3)) << "never landed";
+        ASSERT_TRUE(rig_.StepUntil([&] { return books_->_count == total - placed - 1; }, 3)) << "never landed";
         EXPECT_EQ(Shown(*b), b->ms_sprite[1]) << "a placed book shows its spine";
         EXPECT_NEAR(b->transform().Position().x, place.x, 1e-3f);
         EXPECT_NEAR(b->transform().Position().y, place.y, 1e-3f);
@@ -272,7 +204,8 @@ TEST_F(BooksLevel, PlayedThroughThePointerTheRowMovesAlongAndTheLastBookWins) {
     EXPECT_EQ(books_->_count, 0);
     EXPECT_TRUE(books_->IsRunning("IEWin"));
     EXPECT_EQ(gm_->_countWinLevel, 0) << "the win came before the celebration";
-    ASSERT_TRUE(StepUntil([&] { return gm_->_countWinLevel == 1; }, 20)) << "the celebration never handed the win on";
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 20))
+        << "the celebration never handed the win on";
     EXPECT_EQ(gm_->_idRoom, 2);
     EXPECT_EQ(gm_->m_remuveLevel, tile_);
     EXPECT_EQ(gm_->_idLevel, 8);
@@ -282,25 +215,25 @@ TEST_F(BooksLevel, PlayedThroughThePointerTheRowMovesAlongAndTheLastBookWins) {
 
 TEST_F(BooksLevel, ABookHeldWhileTheRowMovesAlongStaysDraggableAndReturnsToItsNewSlot) {
     Enter();
-    ASSERT_TRUE(StepUntil([&] { return RowStill(); }, 5));
+    ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5));
     C_BookMover* first = books_->l_usedBook.at(0);
     C_BookMover* held = books_->l_usedBook.at(1);
     Carry(*first, NextPlace());
-    Press(held->transform().Position());  // while the first one is still flying up
-    ASSERT_TRUE(StepUntil([&] { return books_->l_usedBook.at(0) == held; }, 3)) << "the row never moved along";
+    rig_.Press(held->transform().Position());  // while the first one is still flying up
+    ASSERT_TRUE(rig_.StepUntil([&] { return books_->l_usedBook.at(0) == held; }, 3)) << "the row never moved along";
     EXPECT_EQ(held->_usedPos, books_->l_point.at(0));
-    Step(40);  // the slide to its new slot, the finger still down
+    rig_.Step(40);  // the slide to its new slot, the finger still down
     ASSERT_TRUE(held->_activ);
     Vec3 slot = books_->l_point.at(0)->transform.Position();
     Vec3 from = held->transform().Position();
     Vec3 floor{0.9f, -0.7f, 0};  // below the table: nothing to put a book on
-    DragTo(from, floor);
+    rig_.DragTo(from, floor);
     EXPECT_NEAR(held->transform().Position().x, floor.x, 1e-3f) << "no longer follows the finger";
     EXPECT_NEAR(held->transform().Position().y, floor.y, 1e-3f);
     EXPECT_FLOAT_EQ(held->transform().Position().z, kDragDepth);
-    Release(floor);
+    rig_.Release(floor);
     EXPECT_FALSE(held->_activ);
-    ASSERT_TRUE(StepUntil([&] { return held->_activ; }, 3)) << "the return flight never ended";
+    ASSERT_TRUE(rig_.StepUntil([&] { return held->_activ; }, 3)) << "the return flight never ended";
     EXPECT_NEAR(held->transform().Position().x, slot.x, 1e-3f);
     EXPECT_NEAR(held->transform().Position().y, slot.y, 1e-3f);
     EXPECT_FLOAT_EQ(held->transform().Position().z, held->_zStart);
@@ -311,11 +244,11 @@ TEST_F(BooksLevel, ABookHeldWhileTheRowMovesAlongStaysDraggableAndReturnsToItsNe
 TEST_F(BooksLevel, EnteringAgainRestoresTheWholeLevel) {
     Enter();
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(StepUntil([&] { return RowStill(); }, 5));
+        ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5));
         Carry(*books_->l_usedBook.at(0), NextPlace());
-        ASSERT_TRUE(StepUntil([&] { return books_->_count == static_cast<int>(books_->c_book.size()) - i - 1; }, 3));
+        ASSERT_TRUE(rig_.StepUntil([&] { return books_->_count == static_cast<int>(books_->c_book.size()) - i - 1; }, 3));
     }
-    Leave();
+    ASSERT_TRUE(rig_.Leave());
     Enter();
     const std::size_t slots = C_BookMananger::kSlots;
     EXPECT_EQ(books_->_count, static_cast<int>(books_->c_book.size()));
@@ -333,34 +266,22 @@ TEST_F(BooksLevel, EnteringAgainRestoresTheWholeLevel) {
         EXPECT_EQ(b->transform().localPosition, Vec3{}) << Colour(*b);
         EXPECT_FALSE(b->_activ) << Colour(*b);
     }
-    ASSERT_TRUE(StepUntil([&] { return RowStill(); }, 5)) << "the new row never came to rest";
+    ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5)) << "the new row never came to rest";
     // The shelf fills from its first place again.
     Vec3 first = Shelf().mh_target->transform.Parent()->TransformPoint(Shelf().pos.at(0));
     C_BookMover* b = books_->l_usedBook.at(0);
     Carry(*b, NextPlace());
-    ASSERT_TRUE(StepUntil([&] { return books_->_count == static_cast<int>(books_->c_book.size()) - 1; }, 3));
+    ASSERT_TRUE(rig_.StepUntil([&] { return books_->_count == static_cast<int>(books_->c_book.size()) - 1; }, 3));
     EXPECT_NEAR(b->transform().Position().x, first.x, 1e-3f);
     EXPECT_NEAR(b->transform().Position().y, first.y, 1e-3f);
 }
 
 TEST_F(BooksLevel, TheScriptedPlayerWinsThroughTheFingerAlone) {
     Enter();
-    std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(E_Level::books);
-    ASSERT_TRUE(strategy);
-    app::AutoplayFinger finger(*engine_);
-    app::AutoplayContext ctx(*engine_, finger, E_Level::books, engine::Time::Now());
-    bool done = false;
-    for (int frame = 0; frame < 1500 && !done; ++frame) {
-        finger.Advance(engine::Time::Now());
-        done = strategy->Step(ctx);
-        std::vector<engine::PointerEvent> events;
-        finger.Flush(events);
-        for (const engine::PointerEvent& e : events) engine_->QueuePointer(e);
-        Step();
-    }
-    ASSERT_TRUE(done) << "the strategy never finished; " << books_->_count << " books left";
+    ASSERT_TRUE(rig_.RunStrategy(E_Level::books, 1500))
+        << "the strategy never finished; " << books_->_count << " books left";
     EXPECT_EQ(books_->_count, 0);
-    EXPECT_TRUE(StepUntil([&] { return gm_->_countWinLevel == 1; }, 20));
+    EXPECT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 20));
 }
 
 // Four books on four slots, with their shelf, and no shell.

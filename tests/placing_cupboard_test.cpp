@@ -7,30 +7,21 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/AutoplayFinger.h"
-#include "app/AutoplayStrategy.h"
 #include "levels/placing/C_ClothesMover.h"
 #include "levels/placing/C_ClothesTarget.h"
 #include "levels/placing/C_CupboardMananger.h"
 #include "levels/placing/C_Target.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Physics.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/SceneLoader.h"
-#include "platform/engine/Time.h"
-#include "platform/sdl/SilentAudio.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
-#include "support/GameAssets.h"
 #include "support/Harness.h"
+#include "support/LevelRig.h"
 #include "support/PlacingRig.h"
-#include "support/SdkFakes.h"
 
 namespace {
 
@@ -301,85 +292,43 @@ TEST(CupboardScene, BadDataIsReportedByName) {
 
 // ---- the shipped level ----
 
-constexpr float kDt = 0.02f;
 constexpr float kHalfPiece = 0.23f;  // the pieces are drawn 240 user units wide, at scale 1
 constexpr float kPieceDepth = 0.1f;  // half the depth of a piece's shape
 
 class CupboardLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ResetServicesForTests();
-        engine::Log::SetStderr(false);
-        engine::Random::Seed(7);
-        engine::EngineConfig config;
-        config.assetRoot = TIDY_ASSETS;
-        config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
-        engine_ = std::make_unique<engine::Engine>(config);
-        engine_->SetAudio(&audio_);
-        engine::SceneLoadResult r = engine::SceneLoader(*engine_).LoadFile("scenes/game.json");
-        ASSERT_TRUE(r.ok) << r.error;
-        gm_ = engine_->Find("GameManager")->GetComponent<C_GameMananger>();
-        level_ = engine_->Find("Levels/cupboard");
-        ASSERT_TRUE(gm_ && level_);
-        m_ = level_->GetComponent<C_CupboardMananger>();
+        ASSERT_TRUE(rig_.Loaded());
+        gm_ = rig_.gm();
+        level_ = rig_.Find("Levels/cupboard");
+        m_ = rig_.Manager<C_CupboardMananger>("Levels/cupboard");
         ASSERT_TRUE(m_ && m_->c_clothesTarget && m_->mh_target);
-        tile_ = engine_->Find("House/View/Bedroom/Cupboard")->GetComponent<C_Level>();
+        tile_ = rig_.Get<C_Level>("House/View/Bedroom/Cupboard");
         ASSERT_TRUE(tile_);
-        Step();  // the scene's start
-    }
-    void TearDown() override {
-        engine_.reset();  // before the audio backend
-        engine::Log::SetStderr(true);
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine_->Frame(kDt);
-    }
-    template <class Pred>
-    bool StepUntil(Pred pred, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
-            if (pred()) return true;
-            Step();
-        }
-        return pred();
-    }
-    bool Switching() const { return gm_->IsRunning("IELoadLevel"); }
     void Enter() {
-        C_GameMananger::f_ChoiseLevel(E_Level::cupboard);
-        ASSERT_TRUE(StepUntil([&] { return !Switching(); }, 30)) << "the switch to the cupboard never ended";
+        ASSERT_TRUE(rig_.Enter(E_Level::cupboard));
         ASSERT_TRUE(level_->ActiveInHierarchy());
-    }
-    void Leave() {
-        gm_->Return();
-        ASSERT_TRUE(StepUntil([&] { return !Switching(); }, 30)) << "the return to the house never ended";
     }
     bool Still() const { return RowStill(*m_) && !Rolling(*m_); }
 
-    void Pointer(engine::PointerEvent::Kind kind, Vec3 world) {
-        engine::Vec2 s = engine::Camera::Main()->WorldToScreenPoint(world);
-        engine_->QueuePointer({kind, s.x, static_cast<float>(engine_->ScreenHeight()) - s.y});
-    }
     // Picks the piece up on the bench and lets go over where its highlight shows.
     void PutAway(const C_ClothesMover& piece, Vec3 to) {
         Vec3 from = piece.transform().Position();
-        Pointer(engine::PointerEvent::Kind::Down, from);
-        Step();
-        for (int i = 1; i <= 8; ++i) {
-            Pointer(engine::PointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(i) / 8));
-            Step();
-        }
-        Pointer(engine::PointerEvent::Kind::Up, to);
-        Step();
+        rig_.Press(from);
+        rig_.DragTo(from, to);
+        rig_.Release(to);
     }
     // Puts away the first waiting piece that `want` takes; whether it landed.
     template <class Want>
     bool PutAwayOne(Want want) {
-        if (!StepUntil([&] { return Still(); }, 5)) return false;
+        if (!rig_.StepUntil([&] { return Still(); }, 5)) return false;
         for (C_ClothesMover* p : m_->l_usedProduct) {
             if (!want(*p)) continue;
             int before = m_->_count;
             PutAway(*p, PlaceOf(*p));
-            return StepUntil([&] { return m_->_count == before - 1; }, 3);
+            return rig_.StepUntil([&] { return m_->_count == before - 1; }, 3);
         }
         return false;
     }
@@ -387,9 +336,7 @@ protected:
     float RackOut() const { return m_->ac_muveTarget.Evaluate(0); }
     bool OffScreen(Vec3 world) const { return engine::Camera::Main()->WorldToScreenPoint(world).x < 0; }
 
-    testing_support::FakeSdks sdks_;  // before the engine, which goes first
-    sdlback::SilentAudio audio_;
-    std::unique_ptr<engine::Engine> engine_;
+    testing_support::LevelRig rig_{testing_support::LevelSetup().Seed(7).DecodedAudio()};
     C_GameMananger* gm_ = nullptr;
     GameObject* level_ = nullptr;
     C_CupboardMananger* m_ = nullptr;
@@ -468,17 +415,17 @@ TEST_F(CupboardLevel, SceneHasEveryReferenceAndEveryPieceFindsItsPlace) {
 
 TEST_F(CupboardLevel, PlayedThroughThePointerTheRackMakesTwoTripsAndTheLastPieceWins) {
     C_GameMananger::f_ChoiseLevel(E_Level::cupboard);
-    ASSERT_TRUE(StepUntil([&] { return level_->ActiveInHierarchy(); }, 10));
+    ASSERT_TRUE(rig_.StepUntil([&] { return level_->ActiveInHierarchy(); }, 10));
     EXPECT_TRUE(Rolling(*m_)) << "the rack does not roll in at the start";
     EXPECT_LT(m_->mh_target->transform.localPosition.x, RackIn() - 1) << "the rack does not come from out of sight";
-    ASSERT_TRUE(StepUntil([&] { return !Switching(); }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return !rig_.Switching(); }, 30));
     const int total = static_cast<int>(m_->c_clotherMover.size());
     EXPECT_EQ(m_->_count, total);
     EXPECT_EQ(m_->l_usedProduct.size(), m_->mh_point.size()) << "every slot is used";
     std::vector<int> tripsAfterHanging;
     int hung = 0;
     for (int placed = 0; placed < total; ++placed) {
-        ASSERT_TRUE(StepUntil([&] { return Still(); }, 5)) << "the row or the rack never came to rest";
+        ASSERT_TRUE(rig_.StepUntil([&] { return Still(); }, 5)) << "the row or the rack never came to rest";
         EXPECT_NEAR(m_->mh_target->transform.localPosition.x, RackIn(), 1e-4f);
         std::vector<C_ClothesMover*> before = m_->l_usedProduct;
         std::size_t pool = m_->l_allProduct.size();
@@ -489,7 +436,8 @@ TEST_F(CupboardLevel, PlayedThroughThePointerTheRackMakesTwoTripsAndTheLastPiece
         Vec3 expected = frame.InverseTransformPoint(place);
         PutAway(*p, place);
         EXPECT_FALSE(p->_activ) << p->name() << " was refused";
-        ASSERT_TRUE(StepUntil([&] { return m_->_count == total - placed - 1; }, 3)) << p->name() << " never landed";
+        ASSERT_TRUE(rig_.StepUntil([&] { return m_->_count == total - placed - 1; }, 3))
+            << p->name() << " never landed";
         Vec3 landed = frame.InverseTransformPoint(p->transform().Position());
         EXPECT_NEAR(landed.x, expected.x, 1e-3f) << p->name();
         EXPECT_NEAR(landed.y, expected.y, 1e-3f) << p->name();
@@ -511,7 +459,8 @@ TEST_F(CupboardLevel, PlayedThroughThePointerTheRackMakesTwoTripsAndTheLastPiece
     EXPECT_EQ(tripsAfterHanging, (std::vector<int>{2, 4}));
     EXPECT_TRUE(m_->IsRunning("IEWin"));
     EXPECT_EQ(gm_->_countWinLevel, 0) << "the win came before the celebration";
-    ASSERT_TRUE(StepUntil([&] { return gm_->_countWinLevel == 1; }, 20)) << "the celebration never handed the win on";
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 20))
+        << "the celebration never handed the win on";
     EXPECT_EQ(gm_->_idRoom, 3);
     EXPECT_EQ(gm_->m_remuveLevel, tile_);
     EXPECT_EQ(gm_->_idLevel, 13);
@@ -536,9 +485,9 @@ TEST_F(CupboardLevel, EnteringAgainRestoresTheWholeLevelEvenWhenLeftDuringATrip)
     while (m_->_countTargetAll < 2) ASSERT_TRUE(PutAwayOne(hanging) || PutAwayOne(any));
     ASSERT_TRUE(Rolling(*m_));
     gm_->Return();
-    ASSERT_TRUE(StepUntil([&] { return !level_->ActiveInHierarchy(); }, 10));
+    ASSERT_TRUE(rig_.StepUntil([&] { return !level_->ActiveInHierarchy(); }, 10));
     EXPECT_FALSE(TakesDrops(*m_->c_clothesTarget)) << "left before the trip ended: the test shows nothing";
-    ASSERT_TRUE(StepUntil([&] { return !Switching(); }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return !rig_.Switching(); }, 30));
     Enter();
 
     const std::size_t slots = m_->mh_point.size();
@@ -561,7 +510,7 @@ TEST_F(CupboardLevel, EnteringAgainRestoresTheWholeLevelEvenWhenLeftDuringATrip)
             EXPECT_EQ(p->c_target->_indexPos, 0);
         }
     }
-    ASSERT_TRUE(StepUntil([&] { return Still(); }, 5));
+    ASSERT_TRUE(rig_.StepUntil([&] { return Still(); }, 5));
     EXPECT_NEAR(m_->mh_target->transform.localPosition.x, RackIn(), 1e-4f);
     EXPECT_TRUE(TakesDrops(rails)) << "the rails stayed shut";
     while (m_->_countTargetAll < 1) ASSERT_TRUE(PutAwayOne(hanging) || PutAwayOne(any));
@@ -585,28 +534,16 @@ TEST_F(CupboardLevel, TheLastPieceCanStartTheWinAndATripTogether) {
     ASSERT_TRUE(PutAwayOne(any));
     EXPECT_TRUE(m_->IsRunning("IEWin"));
     EXPECT_TRUE(m_->IsRunning("IEDiactivTarget"));
-    ASSERT_TRUE(StepUntil([&] { return gm_->_countWinLevel == 1; }, 20));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 20));
     EXPECT_EQ(gm_->_idLevel, 13);
 }
 
 TEST_F(CupboardLevel, TheScriptedPlayerWinsThroughTheFingerAlone) {
     Enter();
-    std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(E_Level::cupboard);
-    ASSERT_TRUE(strategy);
-    app::AutoplayFinger finger(*engine_);
-    app::AutoplayContext ctx(*engine_, finger, E_Level::cupboard, engine::Time::Now());
-    bool done = false;
-    for (int frame = 0; frame < 3000 && !done; ++frame) {
-        finger.Advance(engine::Time::Now());
-        done = strategy->Step(ctx);
-        std::vector<engine::PointerEvent> events;
-        finger.Flush(events);
-        for (const engine::PointerEvent& e : events) engine_->QueuePointer(e);
-        Step();
-    }
-    ASSERT_TRUE(done) << "the strategy never finished; " << m_->_count << " pieces left";
+    ASSERT_TRUE(rig_.RunStrategy(E_Level::cupboard, 3000))
+        << "the strategy never finished; " << m_->_count << " pieces left";
     EXPECT_EQ(m_->_count, 0);
-    EXPECT_TRUE(StepUntil([&] { return gm_->_countWinLevel == 1; }, 20));
+    EXPECT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 20));
 }
 
 }  // namespace

@@ -4,105 +4,39 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/AutoplayFinger.h"
-#include "app/AutoplayStrategy.h"
 #include "levels/placing/C_FridgeMananger.h"
 #include "levels/placing/C_ProductMove.h"
 #include "levels/placing/C_Target.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Physics.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/SceneLoader.h"
-#include "platform/engine/Time.h"
-#include "platform/sdl/SilentAudio.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
-#include "support/GameAssets.h"
 #include "support/Harness.h"
-#include "support/SdkFakes.h"
+#include "support/LevelRig.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float kDt = 0.02f;
 constexpr float kDragDepth = -2.0f;
 
 class FridgeLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ResetServicesForTests();
-        engine::Log::SetStderr(false);
-        engine::Random::Seed(7);
-        engine::EngineConfig config;
-        config.assetRoot = TIDY_ASSETS;
-        config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
-        engine_ = std::make_unique<engine::Engine>(config);
-        engine_->SetAudio(&audio_);
-        engine::SceneLoadResult r = engine::SceneLoader(*engine_).LoadFile("scenes/game.json");
-        ASSERT_TRUE(r.ok) << r.error;
-        gm_ = engine_->Find("GameManager")->GetComponent<C_GameMananger>();
-        GameObject* level = engine_->Find("Levels/fridge");
-        ASSERT_TRUE(gm_ && level);
-        fridge_ = level->GetComponent<C_FridgeMananger>();
-        ASSERT_TRUE(fridge_);
-        tile_ = engine_->Find("House/View/Kitchen/Fridge")->GetComponent<C_Level>();
-        ASSERT_TRUE(tile_);
-        Step();  // the scene's start
-    }
-    void TearDown() override {
-        engine_.reset();  // before the audio backend
-        engine::Log::SetStderr(true);
+        ASSERT_TRUE(rig_.Loaded());
+        gm_ = rig_.gm();
+        fridge_ = rig_.Manager<C_FridgeMananger>("Levels/fridge");
+        tile_ = rig_.Get<C_Level>("House/View/Kitchen/Fridge");
+        ASSERT_TRUE(fridge_ && tile_);
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine_->Frame(kDt);
-    }
-    template <class Pred>
-    bool StepUntil(Pred pred, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
-            if (pred()) return true;
-            Step();
-        }
-        return pred();
-    }
-    bool Switching() const { return gm_->IsRunning("IELoadLevel"); }
     void Enter() {
-        C_GameMananger::f_ChoiseLevel(E_Level::fridge);
-        ASSERT_TRUE(StepUntil([&] { return !Switching(); }, 30)) << "the switch to the fridge never ended";
-        ASSERT_TRUE(engine_->Find("Levels/fridge")->ActiveInHierarchy());
-    }
-    void Leave() {
-        gm_->Return();
-        ASSERT_TRUE(StepUntil([&] { return !Switching(); }, 30)) << "the return to the house never ended";
-    }
-
-    // Pointer events at world points, as the live backend gives them (pixels, origin top left).
-    void Pointer(engine::PointerEvent::Kind kind, Vec3 world) {
-        engine::Vec2 s = engine::Camera::Main()->WorldToScreenPoint(world);
-        engine_->QueuePointer({kind, s.x, static_cast<float>(engine_->ScreenHeight()) - s.y});
-    }
-    void Press(Vec3 at) {
-        Pointer(engine::PointerEvent::Kind::Down, at);
-        Step();
-    }
-    void DragTo(Vec3 from, Vec3 to, int frames = 8) {
-        for (int i = 1; i <= frames; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(frames);
-            Pointer(engine::PointerEvent::Kind::Move, from + (to - from) * t);
-            Step();
-        }
-    }
-    void Release(Vec3 at) {
-        Pointer(engine::PointerEvent::Kind::Up, at);
-        Step();
+        ASSERT_TRUE(rig_.Enter(E_Level::fridge));
+        ASSERT_TRUE(fridge_->gameObject().ActiveInHierarchy());
     }
 
     // Every waiting product armed and in its slot: the row has stopped moving.
@@ -119,9 +53,9 @@ protected:
     // Picks the product up in its slot and lets go over its place in the fridge.
     void PutAway(const C_ProductMove& p) {
         Vec3 from = p.transform().Position();
-        Press(from);
-        DragTo(from, PlaceOf(p));
-        Release(PlaceOf(p));
+        rig_.Press(from);
+        rig_.DragTo(from, PlaceOf(p));
+        rig_.Release(PlaceOf(p));
     }
     std::vector<std::string> Names(const std::vector<C_ProductMove*>& ps) const {
         std::vector<std::string> n;
@@ -129,9 +63,7 @@ protected:
         return n;
     }
 
-    testing_support::FakeSdks sdks_;  // before the engine, which goes first
-    sdlback::SilentAudio audio_;
-    std::unique_ptr<engine::Engine> engine_;
+    testing_support::LevelRig rig_{testing_support::LevelSetup().Seed(7).DecodedAudio()};
     C_GameMananger* gm_ = nullptr;
     C_FridgeMananger* fridge_ = nullptr;
     C_Level* tile_ = nullptr;
@@ -179,13 +111,14 @@ TEST_F(FridgeLevel, PlayedThroughThePointerTheRowMovesUpAndTheLastProductWins) {
     const int total = static_cast<int>(fridge_->c_product.size());
     EXPECT_EQ(fridge_->_count, total);
     for (int placed = 0; placed < total; ++placed) {
-        ASSERT_TRUE(StepUntil([&] { return RowStill(); }, 5)) << "the row never came to rest";
+        ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5)) << "the row never came to rest";
         std::vector<C_ProductMove*> before = fridge_->l_usedProduct;
         std::size_t pool = fridge_->l_allProduct.size();
         C_ProductMove* p = before.at(static_cast<std::size_t>(placed) % before.size());
         PutAway(*p);
         EXPECT_FALSE(p->_activ) << p->name() << " was refused";
-        ASSERT_TRUE(StepUntil([&] { return fridge_->_count == total - placed - 1; }, 3)) << p->name() << " never landed";
+        ASSERT_TRUE(rig_.StepUntil([&] { return fridge_->_count == total - placed - 1; }, 3))
+            << p->name() << " never landed";
         EXPECT_TRUE(p->mh_shadow->ActiveSelf());
         Vec3 place = PlaceOf(*p);
         EXPECT_NEAR(p->transform().Position().x, place.x, 1e-3f);
@@ -202,7 +135,8 @@ TEST_F(FridgeLevel, PlayedThroughThePointerTheRowMovesUpAndTheLastProductWins) {
     EXPECT_EQ(fridge_->_count, 0);
     EXPECT_TRUE(fridge_->IsRunning("IEWin"));
     EXPECT_EQ(gm_->_countWinLevel, 0) << "the win came before the celebration";
-    ASSERT_TRUE(StepUntil([&] { return gm_->_countWinLevel == 1; }, 20)) << "the celebration never handed the win on";
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 20))
+        << "the celebration never handed the win on";
     EXPECT_EQ(gm_->_idRoom, 0);
     EXPECT_EQ(gm_->m_remuveLevel, tile_);
     EXPECT_EQ(gm_->_idLevel, 1);
@@ -212,25 +146,25 @@ TEST_F(FridgeLevel, PlayedThroughThePointerTheRowMovesUpAndTheLastProductWins) {
 
 TEST_F(FridgeLevel, AProductHeldWhileTheRowMovesStaysDraggableAndReturnsToItsNewSlot) {
     Enter();
-    ASSERT_TRUE(StepUntil([&] { return RowStill(); }, 5));
+    ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5));
     C_ProductMove* first = fridge_->l_usedProduct.at(0);
     C_ProductMove* held = fridge_->l_usedProduct.at(1);
     PutAway(*first);
-    Press(held->transform().Position());  // while the first one is still flying in
-    ASSERT_TRUE(StepUntil([&] { return fridge_->l_usedProduct.at(0) == held; }, 3)) << "the row never moved up";
+    rig_.Press(held->transform().Position());  // while the first one is still flying in
+    ASSERT_TRUE(rig_.StepUntil([&] { return fridge_->l_usedProduct.at(0) == held; }, 3)) << "the row never moved up";
     EXPECT_EQ(held->_usedPos, fridge_->l_point.at(0));
-    Step(40);  // the slide to its new slot, the finger still down
+    rig_.Step(40);  // the slide to its new slot, the finger still down
     ASSERT_TRUE(held->_activ);
     Vec3 slot = fridge_->l_point.at(0)->transform.Position();
     Vec3 from = held->transform().Position();
     Vec3 wrong{0.4f, -0.8f, 0};  // nothing of the fridge there
-    DragTo(from, wrong);
+    rig_.DragTo(from, wrong);
     EXPECT_NEAR(held->transform().Position().x, wrong.x, 1e-3f) << "no longer follows the finger";
     EXPECT_NEAR(held->transform().Position().y, wrong.y, 1e-3f);
     EXPECT_FLOAT_EQ(held->transform().Position().z, kDragDepth);
-    Release(wrong);
+    rig_.Release(wrong);
     EXPECT_FALSE(held->_activ);
-    ASSERT_TRUE(StepUntil([&] { return held->_activ; }, 3)) << "the return flight never ended";
+    ASSERT_TRUE(rig_.StepUntil([&] { return held->_activ; }, 3)) << "the return flight never ended";
     EXPECT_NEAR(held->transform().Position().x, slot.x, 1e-3f);
     EXPECT_NEAR(held->transform().Position().y, slot.y, 1e-3f);
     EXPECT_FLOAT_EQ(held->transform().Position().z, held->_zStart);
@@ -240,11 +174,11 @@ TEST_F(FridgeLevel, AProductHeldWhileTheRowMovesStaysDraggableAndReturnsToItsNew
 TEST_F(FridgeLevel, EnteringAgainRestoresTheWholeLevel) {
     Enter();
     for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(StepUntil([&] { return RowStill(); }, 5));
+        ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5));
         PutAway(*fridge_->l_usedProduct.at(0));
-        ASSERT_TRUE(StepUntil([&] { return fridge_->_count == static_cast<int>(fridge_->c_product.size()) - i - 1; }, 3));
+        ASSERT_TRUE(rig_.StepUntil([&] { return fridge_->_count == static_cast<int>(fridge_->c_product.size()) - i - 1; }, 3));
     }
-    Leave();
+    ASSERT_TRUE(rig_.Leave());
     Enter();
     const std::size_t slots = C_FridgeMananger::kSlots;
     EXPECT_EQ(fridge_->_count, static_cast<int>(fridge_->c_product.size()));
@@ -266,30 +200,18 @@ TEST_F(FridgeLevel, EnteringAgainRestoresTheWholeLevel) {
         EXPECT_EQ(p->transform().localPosition, Vec3{}) << p->name();
         EXPECT_FALSE(p->_activ) << p->name();
     }
-    ASSERT_TRUE(StepUntil([&] { return RowStill(); }, 5)) << "the new row never came to rest";
+    ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5)) << "the new row never came to rest";
     // The level plays again from the start.
     PutAway(*fridge_->l_usedProduct.at(0));
-    EXPECT_TRUE(StepUntil([&] { return fridge_->_count == static_cast<int>(fridge_->c_product.size()) - 1; }, 3));
+    EXPECT_TRUE(rig_.StepUntil([&] { return fridge_->_count == static_cast<int>(fridge_->c_product.size()) - 1; }, 3));
 }
 
 TEST_F(FridgeLevel, TheScriptedPlayerWinsThroughTheFingerAlone) {
     Enter();
-    std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(E_Level::fridge);
-    ASSERT_TRUE(strategy);
-    app::AutoplayFinger finger(*engine_);
-    app::AutoplayContext ctx(*engine_, finger, E_Level::fridge, engine::Time::Now());
-    bool done = false;
-    for (int frame = 0; frame < 1500 && !done; ++frame) {
-        finger.Advance(engine::Time::Now());
-        done = strategy->Step(ctx);
-        std::vector<engine::PointerEvent> events;
-        finger.Flush(events);
-        for (const engine::PointerEvent& e : events) engine_->QueuePointer(e);
-        Step();
-    }
-    ASSERT_TRUE(done) << "the strategy never finished; " << fridge_->_count << " products left";
+    ASSERT_TRUE(rig_.RunStrategy(E_Level::fridge, 1500))
+        << "the strategy never finished; " << fridge_->_count << " products left";
     EXPECT_EQ(fridge_->_count, 0);
-    EXPECT_TRUE(StepUntil([&] { return gm_->_countWinLevel == 1; }, 20));
+    EXPECT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 20));
 }
 
 // A level authored with too few products or slots reports it and stays still.

@@ -7,25 +7,19 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/AutoplayFinger.h"
-#include "app/AutoplayStrategy.h"
 #include "levels/placing/C_PicturesMananger.h"
 #include "platform/engine/Physics.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/Time.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
-#include "support/Fakes.h"
-#include "support/GameAssets.h"
 #include "support/Harness.h"
+#include "support/LevelRig.h"
 #include "support/PlacingRig.h"
-#include "support/SdkFakes.h"
 
 namespace {
 
@@ -272,31 +266,16 @@ const char* const kReturnClip = "Saund/OtherSaund/ReturnItem";
 class PicturesLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ResetServicesForTests();
-        engine::Random::Seed(11);
-        audio_.lengths = {{kReturnClip, 0.3}};
-        engine::EngineConfig config = Harness::DefaultConfig();
-        config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
-        h_ = std::make_unique<Harness>(config);
-        h_->engine.SetAudio(&audio_);
-        ASSERT_TRUE(h_->LoadFile("scenes/game.json").ok);
-        h_->Step();  // the game manager's Start
-        gm_ = C_GameMananger::mc_this;
-        level_ = h_->Find("Levels/pictures")->GetComponent<C_PicturesMananger>();
-        ASSERT_TRUE(gm_ && level_ && level_->c_targetPictures);
+        ASSERT_TRUE(rig_.Loaded());
+        gm_ = rig_.gm();
+        level_ = rig_.Manager<C_PicturesMananger>("Levels/pictures");
+        ASSERT_TRUE(level_ && level_->c_targetPictures);
         strip_ = level_->c_targetPictures;
     }
-    void TearDown() override { h_.reset(); }
 
     void Enter() {
-        C_GameMananger::f_ChoiseLevel(E_Level::pictures);
-        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
-        ASSERT_EQ(gm_->e_level, E_Level::pictures);
-        ASSERT_TRUE(h_->StepUntil([&] { return Still(); }, 5));
-    }
-    void Leave() {
-        gm_->Return();
-        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+        ASSERT_TRUE(rig_.Enter(E_Level::pictures));
+        ASSERT_TRUE(rig_.StepUntil([&] { return Still(); }, 5));
     }
     // The strip stands and every picture still to hang is armed on the bench.
     bool Still() const {
@@ -324,38 +303,14 @@ protected:
         for (int i = 0; i <= k && i < frames; ++i) open[static_cast<std::size_t>(i)] = true;
         return open;
     }
-    // Press the picture, carry it over a few frames and let go at `to`; `during` runs with
-    // the picture held over the drop point.
-    template <class F>
-    void Carry(const C_PicturesMover& p, Vec3 to, F during) {
-        Vec3 from = p.transform().Position();
-        h_->Press(from);
-        h_->Step();
-        for (float t : {0.3f, 0.7f, 1.0f}) {
-            h_->MoveTo(from + (to - from) * t);
-            h_->Step();
-        }
-        during();
-        h_->Release();
-        h_->Step();
-    }
-    void Carry(const C_PicturesMover& p, Vec3 to) {
-        Carry(p, to, [] {});
-    }
     void Hang(int k) {
         C_PicturesMover* p = PictureFor(Frame(k));
         ASSERT_TRUE(p) << "no target in frame " << k;
-        Carry(*p, Frame(k)->transform.Position());
-        ASSERT_TRUE(h_->StepUntil([&] { return Hung(*p) && !p->IsRunning("IEUsed"); }, 2)) << p->name() << " was refused";
+        rig_.Drop(*p, Frame(k)->transform.Position());
+        ASSERT_TRUE(rig_.StepUntil([&] { return Hung(*p) && !p->IsRunning("IEUsed"); }, 2))
+            << p->name() << " was refused";
     }
-    long Plays(const std::string& clip) const {
-        return std::count_if(audio_.plays.begin(), audio_.plays.end(),
-                             [&](const auto& p) { return p.clip.find(clip) != std::string::npos; });
-    }
-
-    testing_support::FakeSdks sdks_;
-    testing_support::FakeAudio audio_;
-    std::unique_ptr<Harness> h_;
+    testing_support::LevelRig rig_{testing_support::LevelSetup().Seed(11).Clip(kReturnClip, 0.3)};
     C_GameMananger* gm_ = nullptr;
     C_PicturesMananger* level_ = nullptr;
     C_TragetPictures* strip_ = nullptr;
@@ -440,20 +395,20 @@ TEST_F(PicturesLevel, PlayedThroughThePointerFrameByFrameToItsWin) {
     C_PicturesMover* early = PictureFor(Frame(1));
     GameObject* bench = early->gameObject().Parent();
     Vec3 onScreen = Frame(1)->transform.Position() + Vec3{-0.4f, 0, 0};
-    Carry(*early, onScreen, [&] { EXPECT_FALSE(early->c_target->mh_target->ActiveSelf()); });
-    ASSERT_TRUE(h_->StepUntil([&] { return early->_activ; }, 2));
+    rig_.Drop(*early, onScreen, [&] { EXPECT_FALSE(early->c_target->mh_target->ActiveSelf()); });
+    ASSERT_TRUE(rig_.StepUntil([&] { return early->_activ; }, 2));
     EXPECT_EQ(early->gameObject().Parent(), bench);
     EXPECT_NEAR(early->transform().localPosition.x, 0, 1e-4f);
     EXPECT_NEAR(early->transform().localScale.x, 0.35f, 1e-4f);
-    EXPECT_EQ(Plays(kReturnClip), 1);
+    EXPECT_EQ(rig_.Plays(kReturnClip), 1);
     EXPECT_EQ(level_->_count, n);
 
     for (int k = 0; k < n; ++k) {
         SCOPED_TRACE("frame " + std::to_string(k));
         C_PicturesMover* p = PictureFor(Frame(k));
         ASSERT_TRUE(p);
-        Carry(*p, Frame(k)->transform.Position(), [&] { EXPECT_TRUE(p->c_target->mh_target->ActiveSelf()); });
-        ASSERT_TRUE(h_->StepUntil([&] { return level_->_count == n - k - 1; }, 2)) << p->name() << " was refused";
+        rig_.Drop(*p, Frame(k)->transform.Position(), [&] { EXPECT_TRUE(p->c_target->mh_target->ActiveSelf()); });
+        ASSERT_TRUE(rig_.StepUntil([&] { return level_->_count == n - k - 1; }, 2)) << p->name() << " was refused";
         EXPECT_EQ(p->gameObject().Parent(), p->mh_target);
         EXPECT_NEAR(p->transform().localPosition.x, 0, 1e-4f);
         EXPECT_NEAR(p->transform().localPosition.z, -0.1f, 1e-4f);
@@ -461,7 +416,7 @@ TEST_F(PicturesLevel, PlayedThroughThePointerFrameByFrameToItsWin) {
         EXPECT_FLOAT_EQ(strip_->_pos, -kStep * static_cast<float>(k + 1));
         EXPECT_EQ(Open(), OpenUpTo(k + 1, n));
         EXPECT_FALSE(level_->IsRunning("IEWin"));
-        ASSERT_TRUE(h_->StepUntil([&] { return Still(); }, 3));
+        ASSERT_TRUE(rig_.StepUntil([&] { return Still(); }, 3));
         EXPECT_NEAR(StripX(), -kStep * static_cast<float>(k + 1), 1e-4f);
         EXPECT_NEAR(Frame(k + 1)->transform.Position().x, 0, 1e-4f) << "the next frame is not in the spot in play";
     }
@@ -472,7 +427,7 @@ TEST_F(PicturesLevel, PlayedThroughThePointerFrameByFrameToItsWin) {
     EXPECT_TRUE(level_->IsRunning("IEWin"));
     float from = StripX(), lowest = from;
     double start = engine::Time::Now();
-    ASSERT_TRUE(h_->StepUntil(
+    ASSERT_TRUE(rig_.StepUntil(
         [&] {
             lowest = std::min(lowest, StripX());
             return std::abs(StripX()) < 1e-3f;
@@ -484,7 +439,7 @@ TEST_F(PicturesLevel, PlayedThroughThePointerFrameByFrameToItsWin) {
     EXPECT_EQ(gm_->e_level, E_Level::pictures) << "the win came before the celebration";
     EXPECT_TRUE(level_->IsRunning("IEWin"));
 
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
     EXPECT_EQ(gm_->e_level, E_Level::hause);
     EXPECT_EQ(gm_->_idRoom, 2);
     EXPECT_EQ(gm_->_idLevel, 9);
@@ -517,7 +472,7 @@ TEST_F(PicturesLevel, DoneSentByNameRunsTheWin) {
     EXPECT_TRUE(level_->gameObject().SendMessage("Done"));
     EXPECT_TRUE(level_->IsRunning("IEWin"));
     EXPECT_EQ(level_->_count, Pictures());
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
     EXPECT_EQ(gm_->_idLevel, 9);
 }
 
@@ -552,13 +507,13 @@ TEST_F(PicturesLevel, EveryStartDealsTargetsAndPlacesAfresh) {
 TEST_F(PicturesLevel, EnteringAgainResetsTheStripAndPlaysToAWinAgain) {
     Enter();
     Hang(0);
-    ASSERT_TRUE(h_->StepUntil([&] { return Still(); }, 3));
+    ASSERT_TRUE(rig_.StepUntil([&] { return Still(); }, 3));
     Hang(1);
     ASSERT_EQ(level_->_count, Pictures() - 2);
-    Leave();
+    ASSERT_TRUE(rig_.Leave());
 
     C_GameMananger::f_ChoiseLevel(E_Level::pictures);
-    ASSERT_TRUE(h_->StepUntil([&] { return level_->gameObject().ActiveInHierarchy(); }, 20));
+    ASSERT_TRUE(rig_.StepUntil([&] { return level_->gameObject().ActiveInHierarchy(); }, 20));
     EXPECT_GT(StripX(), 2.0f) << "the strip did not start off to the right";
     EXPECT_EQ(strip_->_count, 0);
     EXPECT_EQ(strip_->_pos, 0);
@@ -570,40 +525,28 @@ TEST_F(PicturesLevel, EnteringAgainResetsTheStripAndPlaysToAWinAgain) {
         EXPECT_NEAR(p->transform().localScale.x, 0.35f, 1e-4f);
         EXPECT_FALSE(p->c_target->mh_target->ActiveSelf());
     }
-    ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
-    ASSERT_TRUE(h_->StepUntil([&] { return Still(); }, 5));
+    ASSERT_TRUE(rig_.StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+    ASSERT_TRUE(rig_.StepUntil([&] { return Still(); }, 5));
     EXPECT_NEAR(StripX(), 0, 1e-4f);
 
     for (int k = 0; k < Pictures(); ++k) {
         Hang(k);
         if (k + 1 < Pictures()) {
-            ASSERT_TRUE(h_->StepUntil([&] { return Still(); }, 3));
+            ASSERT_TRUE(rig_.StepUntil([&] { return Still(); }, 3));
         }
     }
     EXPECT_EQ(level_->_count, 0);
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
     EXPECT_EQ(gm_->e_level, E_Level::hause);
 }
 
 TEST_F(PicturesLevel, TheScriptedPlayerWinsThroughTheFingerAlone) {
     Enter();
-    std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(E_Level::pictures);
-    ASSERT_TRUE(strategy);
-    app::AutoplayFinger finger(h_->engine);
-    app::AutoplayContext ctx(h_->engine, finger, E_Level::pictures, engine::Time::Now());
-    bool done = false;
-    for (int frame = 0; frame < 3000 && !done; ++frame) {
-        finger.Advance(engine::Time::Now());
-        done = strategy->Step(ctx);
-        std::vector<engine::PointerEvent> events;
-        finger.Flush(events);
-        for (const engine::PointerEvent& e : events) h_->engine.QueuePointer(e);
-        h_->Step();
-    }
-    ASSERT_TRUE(done) << "the strategy never finished; " << level_->_count << " pictures left";
+    ASSERT_TRUE(rig_.RunStrategy(E_Level::pictures, 3000))
+        << "the strategy never finished; " << level_->_count << " pictures left";
     EXPECT_EQ(level_->_count, 0);
-    EXPECT_EQ(Plays(kReturnClip), 0) << "the scripted player made a wrong drop";
-    EXPECT_TRUE(h_->StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
+    EXPECT_EQ(rig_.Plays(kReturnClip), 0) << "the scripted player made a wrong drop";
+    EXPECT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
 }
 
 }  // namespace

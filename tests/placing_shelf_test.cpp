@@ -5,37 +5,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/AutoplayFinger.h"
-#include "app/AutoplayStrategy.h"
 #include "levels/placing/C_ShelfMananger.h"
 #include "levels/placing/C_ShelfObjMuver.h"
 #include "levels/placing/C_Target.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Physics.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Render.h"
-#include "platform/engine/SceneLoader.h"
-#include "platform/engine/Time.h"
-#include "platform/sdl/SilentAudio.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
 #include "shell/C_ReturnButton.h"
-#include "support/GameAssets.h"
 #include "support/Harness.h"
-#include "support/SdkFakes.h"
+#include "support/LevelRig.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float kDt = 0.02f;
 constexpr float kDragDepth = -4.0f;
 constexpr float kRestScale = 0.5f;
 constexpr float kBannerTop = -0.78f;  // a banner ad covers the screen below
@@ -49,72 +38,21 @@ engine::Vec2 HalfBox(const GameObject& o, float scale) {
 class ShelfLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ResetServicesForTests();
-        engine::Log::SetStderr(false);
-        engine::Random::Seed(5);
-        engine::EngineConfig config;
-        config.assetRoot = TIDY_ASSETS;
-        config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
-        engine_ = std::make_unique<engine::Engine>(config);
-        engine_->SetAudio(&audio_);
-        engine::SceneLoadResult r = engine::SceneLoader(*engine_).LoadFile("scenes/game.json");
-        ASSERT_TRUE(r.ok) << r.error;
-        gm_ = engine_->Find("GameManager")->GetComponent<C_GameMananger>();
-        GameObject* level = engine_->Find("Levels/shelf");
-        ASSERT_TRUE(gm_ && level);
-        shelf_ = level->GetComponent<C_ShelfMananger>();
-        ASSERT_TRUE(shelf_);
-        tile_ = engine_->Find("House/View/Loft/Shelf")->GetComponent<C_Level>();
-        ASSERT_TRUE(tile_);
-        Step();  // the scene's start
-    }
-    void TearDown() override {
-        engine_.reset();  // before the audio backend
-        engine::Log::SetStderr(true);
+        ASSERT_TRUE(rig_.Loaded());
+        gm_ = rig_.gm();
+        shelf_ = rig_.Manager<C_ShelfMananger>("Levels/shelf");
+        tile_ = rig_.Get<C_Level>("House/View/Loft/Shelf");
+        ASSERT_TRUE(shelf_ && tile_);
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine_->Frame(kDt);
-    }
-    template <class Pred>
-    bool StepUntil(Pred pred, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
-            if (pred()) return true;
-            Step();
-        }
-        return pred();
-    }
-    bool Switching() const { return gm_->IsRunning("IELoadLevel"); }
     void Enter() {
-        C_GameMananger::f_ChoiseLevel(E_Level::shelf);
-        ASSERT_TRUE(StepUntil([&] { return !Switching(); }, 30)) << "the switch to the shelf never ended";
-        ASSERT_TRUE(engine_->Find("Levels/shelf")->ActiveInHierarchy());
+        ASSERT_TRUE(rig_.Enter(E_Level::shelf));
+        ASSERT_TRUE(shelf_->gameObject().ActiveInHierarchy());
     }
-    void Leave() {
-        gm_->Return();
-        ASSERT_TRUE(StepUntil([&] { return !Switching(); }, 30)) << "the return to the house never ended";
-    }
-
-    // Pointer events at world points, as the live backend gives them (pixels, origin top left).
-    void Pointer(engine::PointerEvent::Kind kind, Vec3 world) {
-        engine::Vec2 s = engine::Camera::Main()->WorldToScreenPoint(world);
-        engine_->QueuePointer({kind, s.x, static_cast<float>(engine_->ScreenHeight()) - s.y});
-    }
-    void DragTo(Vec3 from, Vec3 to, int frames = 8) {
-        for (int i = 1; i <= frames; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(frames);
-            Pointer(engine::PointerEvent::Kind::Move, from + (to - from) * t);
-            Step();
-        }
-    }
-    void Press(const C_ShelfObjMuver& t) {
-        Pointer(engine::PointerEvent::Kind::Down, t.transform().Position());
-        Step();
-    }
+    void Press(const C_ShelfObjMuver& t) { rig_.Press(t.transform().Position()); }
     void DragAndRelease(const C_ShelfObjMuver& t, Vec3 to) {
-        DragTo(t.transform().Position(), to);
-        Pointer(engine::PointerEvent::Kind::Up, to);
-        Step();
+        rig_.DragTo(t.transform().Position(), to);
+        rig_.Release(to);
     }
 
     bool AnySliding() const {
@@ -141,9 +79,7 @@ protected:
         return n;
     }
 
-    testing_support::FakeSdks sdks_;  // before the engine, which goes first
-    sdlback::SilentAudio audio_;
-    std::unique_ptr<engine::Engine> engine_;
+    testing_support::LevelRig rig_{testing_support::LevelSetup().Seed(5).DecodedAudio()};
     C_GameMananger* gm_ = nullptr;
     C_ShelfMananger* shelf_ = nullptr;
     C_Level* tile_ = nullptr;
@@ -194,7 +130,7 @@ TEST_F(ShelfLevel, SceneWiresEveryThingToTheManagerAndOneShelfThatTakesThemAll) 
 
     // Let go over any place, the thing's probe meets the shelf's shape first, in front of the
     // things already standing there; and no place hides under the return button.
-    const GameObject* button = engine_->Find("Effects/ReturnButton");
+    const GameObject* button = rig_.Find("Effects/ReturnButton");
     float buttonRight = button->GetComponent<C_ReturnButton>()->ac_moved.Evaluate(1) + HalfBox(*button, 1).x;
     float buttonBottom = button->transform.Position().y - HalfBox(*button, 1).y;
     engine::Vec2 placed = HalfBox(shelf_->c_shelfObjMuver.front()->gameObject(), 1);
@@ -220,7 +156,7 @@ TEST_F(ShelfLevel, PlayedThroughThePointerEachThingShowsItsOutlineAndTheLastOneW
     EXPECT_EQ(shelf_->_count, total);
     std::vector<Vec3> landed;
     for (int placed = 0; placed < total; ++placed) {
-        ASSERT_TRUE(StepUntil([&] { return RowStill(); }, 5)) << "the row never came to rest";
+        ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5)) << "the row never came to rest";
         std::vector<C_ShelfObjMuver*> before = shelf_->l_usedObj;
         std::size_t pool = shelf_->l_allObj.size();
         C_ShelfObjMuver* t = before.at(static_cast<std::size_t>(placed) % before.size());
@@ -235,7 +171,7 @@ TEST_F(ShelfLevel, PlayedThroughThePointerEachThingShowsItsOutlineAndTheLastOneW
         DragAndRelease(*t, landed.empty() ? place : landed.back());
         EXPECT_FALSE(Planks().mh_target->ActiveSelf());
         EXPECT_TRUE(t->IsRunning("IEUsed")) << "refused";
-        ASSERT_TRUE(StepUntil([&] { return shelf_->_count == total - placed - 1; }, 3)) << "never landed";
+        ASSERT_TRUE(rig_.StepUntil([&] { return shelf_->_count == total - placed - 1; }, 3)) << "never landed";
         EXPECT_NEAR(t->transform().Position().x, place.x, 1e-3f);
         EXPECT_NEAR(t->transform().Position().y, place.y, 1e-3f);
         EXPECT_NEAR(t->transform().Position().z, place.z, 1e-3f);
@@ -256,7 +192,8 @@ TEST_F(ShelfLevel, PlayedThroughThePointerEachThingShowsItsOutlineAndTheLastOneW
     EXPECT_EQ(shelf_->_count, 0);
     EXPECT_TRUE(shelf_->IsRunning("IEWin"));
     EXPECT_EQ(gm_->_countWinLevel, 0) << "the win came before the celebration";
-    ASSERT_TRUE(StepUntil([&] { return gm_->_countWinLevel == 1; }, 20)) << "the celebration never handed the win on";
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 20))
+        << "the celebration never handed the win on";
     EXPECT_EQ(gm_->_idRoom, 4);
     EXPECT_EQ(gm_->m_remuveLevel, tile_);
     EXPECT_EQ(gm_->_idLevel, 17);
@@ -265,12 +202,12 @@ TEST_F(ShelfLevel, PlayedThroughThePointerEachThingShowsItsOutlineAndTheLastOneW
 
 TEST_F(ShelfLevel, AThingLetGoOffTheShelfGoesBackToItsCrateAtRestSize) {
     Enter();
-    ASSERT_TRUE(StepUntil([&] { return RowStill(); }, 5));
+    ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5));
     C_ShelfObjMuver* t = shelf_->l_usedObj.at(2);
     Vec3 slot = shelf_->l_point.at(2)->transform.Position();
     Press(*t);
     DragAndRelease(*t, {0.9f, -0.6f, 0});  // the bare floor between the shelf and the stand
-    ASSERT_TRUE(StepUntil([&] { return t->_activ; }, 3)) << "the return flight never ended";
+    ASSERT_TRUE(rig_.StepUntil([&] { return t->_activ; }, 3)) << "the return flight never ended";
     EXPECT_NEAR(t->transform().Position().x, slot.x, 1e-3f);
     EXPECT_NEAR(t->transform().Position().y, slot.y, 1e-3f);
     EXPECT_FLOAT_EQ(t->transform().Position().z, t->_zStart);
@@ -282,13 +219,13 @@ TEST_F(ShelfLevel, AThingLetGoOffTheShelfGoesBackToItsCrateAtRestSize) {
 TEST_F(ShelfLevel, EnteringAgainRestoresTheWholeLevel) {
     Enter();
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(StepUntil([&] { return RowStill(); }, 5));
+        ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5));
         C_ShelfObjMuver* t = shelf_->l_usedObj.at(0);
         Press(*t);
         DragAndRelease(*t, NextPlace());
-        ASSERT_TRUE(StepUntil([&] { return shelf_->_count == static_cast<int>(shelf_->c_shelfObjMuver.size()) - i - 1; }, 3));
+        ASSERT_TRUE(rig_.StepUntil([&] { return shelf_->_count == static_cast<int>(shelf_->c_shelfObjMuver.size()) - i - 1; }, 3));
     }
-    Leave();
+    ASSERT_TRUE(rig_.Leave());
     Enter();
     const std::size_t slots = C_ShelfMananger::kSlots;
     EXPECT_EQ(shelf_->_count, static_cast<int>(shelf_->c_shelfObjMuver.size()));
@@ -306,34 +243,22 @@ TEST_F(ShelfLevel, EnteringAgainRestoresTheWholeLevel) {
         EXPECT_EQ(t->transform().localPosition, Vec3{}) << t->name();
         EXPECT_FALSE(t->_activ) << t->name();
     }
-    ASSERT_TRUE(StepUntil([&] { return RowStill(); }, 5)) << "the new row never came to rest";
+    ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5)) << "the new row never came to rest";
     Vec3 first = Place(Planks().pos.at(0));
     C_ShelfObjMuver* t = shelf_->l_usedObj.at(0);
     Press(*t);
     DragAndRelease(*t, NextPlace());
-    ASSERT_TRUE(StepUntil([&] { return shelf_->_count == static_cast<int>(shelf_->c_shelfObjMuver.size()) - 1; }, 3));
+    ASSERT_TRUE(rig_.StepUntil([&] { return shelf_->_count == static_cast<int>(shelf_->c_shelfObjMuver.size()) - 1; }, 3));
     EXPECT_NEAR(t->transform().Position().x, first.x, 1e-3f) << "the shelf did not fill from its first place again";
     EXPECT_NEAR(t->transform().Position().y, first.y, 1e-3f);
 }
 
 TEST_F(ShelfLevel, TheScriptedPlayerWinsThroughTheFingerAlone) {
     Enter();
-    std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(E_Level::shelf);
-    ASSERT_TRUE(strategy);
-    app::AutoplayFinger finger(*engine_);
-    app::AutoplayContext ctx(*engine_, finger, E_Level::shelf, engine::Time::Now());
-    bool done = false;
-    for (int frame = 0; frame < 1500 && !done; ++frame) {
-        finger.Advance(engine::Time::Now());
-        done = strategy->Step(ctx);
-        std::vector<engine::PointerEvent> events;
-        finger.Flush(events);
-        for (const engine::PointerEvent& e : events) engine_->QueuePointer(e);
-        Step();
-    }
-    ASSERT_TRUE(done) << "the strategy never finished; " << shelf_->_count << " things left";
+    ASSERT_TRUE(rig_.RunStrategy(E_Level::shelf, 1500))
+        << "the strategy never finished; " << shelf_->_count << " things left";
     EXPECT_EQ(shelf_->_count, 0);
-    EXPECT_TRUE(StepUntil([&] { return gm_->_countWinLevel == 1; }, 20));
+    EXPECT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 20));
 }
 
 TEST(ShelfLevelScene, TooFewThingsOrSlotsAreReportedByName) {

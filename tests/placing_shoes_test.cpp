@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,10 +15,8 @@
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
 #include "shell/C_ReturnButton.h"
-#include "support/Fakes.h"
-#include "support/GameAssets.h"
 #include "support/Harness.h"
-#include "support/SdkFakes.h"
+#include "support/LevelRig.h"
 
 namespace {
 
@@ -32,26 +29,16 @@ const char* const kShoesDrop = "Saund/Room/Shoes/Drop";
 class ShoesLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ResetServicesForTests();
-        audio_.lengths = {{kShoesDrop, 0.3}};
-        engine::EngineConfig config = Harness::DefaultConfig();
-        config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
-        h_ = std::make_unique<Harness>(config);
-        h_->engine.SetAudio(&audio_);
-        ASSERT_TRUE(h_->LoadFile("scenes/game.json").ok);
-        h_->Step();  // the game manager's Start
-        gm_ = C_GameMananger::mc_this;
-        level_ = h_->Find("Levels/shoes")->GetComponent<C_ShoesMananger>();
-        ASSERT_TRUE(gm_ && level_);
+        ASSERT_TRUE(rig_.Loaded());
+        gm_ = rig_.gm();
+        level_ = rig_.Manager<C_ShoesMananger>("Levels/shoes");
+        ASSERT_TRUE(level_);
     }
-    void TearDown() override { h_.reset(); }
 
     // Into the level and on until every shoe has grown in and taken its arming.
     void Enter() {
-        C_GameMananger::f_ChoiseLevel(E_Level::shoes);
-        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
-        ASSERT_EQ(gm_->e_level, E_Level::shoes);
-        ASSERT_TRUE(h_->StepUntil([&] { return AllArmed(); }, 5));
+        ASSERT_TRUE(rig_.Enter(E_Level::shoes));
+        ASSERT_TRUE(rig_.StepUntil([&] { return AllArmed(); }, 5));
     }
     bool AllArmed() const {
         return std::all_of(level_->c_shoesMover.begin(), level_->c_shoesMover.end(), [](auto* s) { return s->_activ; });
@@ -61,27 +48,9 @@ protected:
             if (t->name == shoe.name()) return t;
         return nullptr;
     }
-    // Press on the shoe, carry it over a few frames, let go at `to`, and let the flight end.
-    void Carry(const C_ShoesMover& shoe, Vec3 to) {
-        Vec3 from = shoe.transform().Position();
-        h_->Press(from);
-        h_->Step();
-        for (float t : {0.3f, 0.7f, 1.0f}) {
-            h_->MoveTo(from + (to - from) * t);
-            h_->Step();
-        }
-        h_->Release();
-        h_->Step();
-        h_->StepSeconds(1.2);
-    }
-    long DropSounds() const {
-        return std::count_if(audio_.plays.begin(), audio_.plays.end(),
-                             [](const auto& p) { return p.clip.find(kShoesDrop) != std::string::npos; });
-    }
+    long DropSounds() const { return rig_.Plays(kShoesDrop); }
 
-    testing_support::FakeSdks sdks_;
-    testing_support::FakeAudio audio_;
-    std::unique_ptr<Harness> h_;
+    testing_support::LevelRig rig_{testing_support::LevelSetup().Clip(kShoesDrop, 0.3)};
     C_GameMananger* gm_ = nullptr;
     C_ShoesMananger* level_ = nullptr;
 };
@@ -120,8 +89,8 @@ TEST_F(ShoesLevel, PlayedThroughThePointerItCountsDownToItsWin) {
     // Let go over another shoe's target, then over the bare floor: back to the start place.
     const C_ShoesMover& first = *level_->c_shoesMover[0];
     const GameObject* startPlace = first.gameObject().Parent();
-    Carry(first, TargetOf(*level_->c_shoesMover[1])->transform.Position());
-    Carry(first, {0, 0.75f, 0});
+    rig_.Carry(first, TargetOf(*level_->c_shoesMover[1])->transform.Position());
+    rig_.Carry(first, {0, 0.75f, 0});
     EXPECT_EQ(level_->_count, shoes);
     EXPECT_TRUE(first._activ);
     EXPECT_EQ(first.gameObject().Parent(), startPlace);
@@ -131,7 +100,7 @@ TEST_F(ShoesLevel, PlayedThroughThePointerItCountsDownToItsWin) {
     for (const C_ShoesMover* shoe : level_->c_shoesMover) {
         SCOPED_TRACE(shoe->name());
         Vec3 place = TargetOf(*shoe)->transform.Position();
-        Carry(*shoe, place);
+        rig_.Carry(*shoe, place);
         ++placed;
         EXPECT_EQ(DropSounds(), 2 + placed);
         EXPECT_FALSE(shoe->_activ);
@@ -144,7 +113,7 @@ TEST_F(ShoesLevel, PlayedThroughThePointerItCountsDownToItsWin) {
     }
     EXPECT_EQ(level_->_count, 0);
     EXPECT_TRUE(level_->IsRunning("IEDone"));
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
     EXPECT_EQ(gm_->_countWinLevel, 1);
     EXPECT_EQ(gm_->_idRoom, 1);
     EXPECT_EQ(gm_->_idLevel, 6);
@@ -171,11 +140,10 @@ TEST_F(ShoesLevel, EveryEntryStartsTheLevelAfresh) {
     Enter();
     for (int i = 0; i < 2; ++i) {
         const C_ShoesMover& shoe = *level_->c_shoesMover[static_cast<std::size_t>(i)];
-        Carry(shoe, TargetOf(shoe)->transform.Position());
+        rig_.Carry(shoe, TargetOf(shoe)->transform.Position());
     }
     ASSERT_EQ(level_->_count, static_cast<int>(level_->c_shoesMover.size()) - 2);
-    gm_->Return();
-    ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+    ASSERT_TRUE(rig_.Leave());
     Enter();
 
     EXPECT_EQ(level_->_count, static_cast<int>(level_->c_shoesMover.size()));
@@ -205,9 +173,9 @@ TEST_F(ShoesLevel, EveryEntryStartsTheLevelAfresh) {
     }
 
     // Played again from the fresh start, it wins again.
-    for (const C_ShoesMover* shoe : level_->c_shoesMover) Carry(*shoe, TargetOf(*shoe)->transform.Position());
+    for (const C_ShoesMover* shoe : level_->c_shoesMover) rig_.Carry(*shoe, TargetOf(*shoe)->transform.Position());
     EXPECT_EQ(level_->_count, 0);
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
     EXPECT_EQ(gm_->_countWinLevel, 1);
 }
 

@@ -7,13 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/AutoplayFinger.h"
-#include "app/AutoplayStrategy.h"
 #include "levels/placing/C_SofaMananger.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Physics.h"
@@ -22,9 +19,8 @@
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
 #include "shell/C_PlayerLevelDone.h"
-#include "support/Fakes.h"
-#include "support/GameAssets.h"
 #include "support/Harness.h"
+#include "support/LevelRig.h"
 #include "support/SdkFakes.h"
 
 namespace {
@@ -41,28 +37,18 @@ constexpr float kBannerTop = -0.78f;  // the banner ad covers the screen below t
 class SofaLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ResetServicesForTests();
-        for (const char* clip : {kMoveClip, kWrongClip, kReturnClip}) audio_.lengths[clip] = 0.3;
-        engine::EngineConfig config = Harness::DefaultConfig();
-        config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
-        h_ = std::make_unique<Harness>(config);
-        h_->engine.SetAudio(&audio_);
-        ASSERT_TRUE(h_->LoadFile("scenes/game.json").ok);
-        h_->Step();  // the game manager's Start
-        gm_ = C_GameMananger::mc_this;
-        level_ = h_->Find("Levels/sofa")->GetComponent<C_SofaMananger>();
-        ASSERT_TRUE(gm_ && level_);
+        ASSERT_TRUE(rig_.Loaded());
+        gm_ = rig_.gm();
+        level_ = rig_.Manager<C_SofaMananger>("Levels/sofa");
+        ASSERT_TRUE(level_);
         ASSERT_EQ(level_->mh_box.size(), C_SofaMananger::kBoxes);
         ASSERT_EQ(level_->ac_boxMove.size(), C_SofaMananger::kBoxes);
     }
-    void TearDown() override { h_.reset(); }
 
     // Into the level and on until the boxes are in and every toy has grown in and is armed.
     void Enter() {
-        C_GameMananger::f_ChoiseLevel(E_Level::sofa);
-        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
-        ASSERT_EQ(gm_->e_level, E_Level::sofa);
-        ASSERT_TRUE(h_->StepUntil([&] { return AllArmed() && !level_->IsRunning("IEStartGame"); }, 5));
+        ASSERT_TRUE(rig_.Enter(E_Level::sofa));
+        ASSERT_TRUE(rig_.StepUntil([&] { return AllArmed() && !level_->IsRunning("IEStartGame"); }, 5));
     }
     bool AllArmed() const {
         return std::all_of(level_->c_toyMover.begin(), level_->c_toyMover.end(), [](auto* t) { return t->_activ; });
@@ -90,31 +76,17 @@ protected:
     }
     // Press on the toy, carry it over a few frames, let go at `to`, and let its flight end.
     void Carry(const C_ToyMover& toy, Vec3 to) {
-        Drop(toy, to);
-        ASSERT_TRUE(h_->StepUntil([&] { return Still(toy); }, 3));
-    }
-    void Drop(const C_ToyMover& toy, Vec3 to) {
-        Vec3 from = toy.transform().Position();
-        h_->Press(from);
-        h_->Step();
-        for (float t : {0.3f, 0.7f, 1.0f}) {
-            h_->MoveTo(from + (to - from) * t);
-            h_->Step();
-        }
-        h_->Release();
-        h_->Step();
+        rig_.Drop(toy, to);
+        ASSERT_TRUE(rig_.StepUntil([&] { return Still(toy); }, 3));
     }
     static bool Still(const C_ToyMover& toy) { return !toy.IsRunning("IEUsed") && !toy.IsRunning("IEReturn"); }
     void PutAway(const C_ToyMover& toy) { Carry(toy, FingerFor(toy, ShapeCentre(*BoxOf(toy)))); }
-    long Plays(const char* clip) const {
-        return std::count_if(audio_.plays.begin(), audio_.plays.end(),
-                             [&](const auto& p) { return p.clip == clip; });
-    }
     bool Celebrating() const { return C_PlayerLevelDone::mc_transform->localPosition.x != restX_; }
 
-    testing_support::FakeSdks sdks_;
-    testing_support::FakeAudio audio_;
-    std::unique_ptr<Harness> h_;
+    testing_support::LevelRig rig_{testing_support::LevelSetup()
+            .Clip(kMoveClip, 0.3)
+            .Clip(kWrongClip, 0.3)
+            .Clip(kReturnClip, 0.3)};
     C_GameMananger* gm_ = nullptr;
     C_SofaMananger* level_ = nullptr;
     float restX_ = 0;  // the celebrating character's x while it waits off the screen
@@ -187,22 +159,22 @@ TEST_F(SofaLevel, EveryToyCanBePressedWhereItRestsAndTheBoxesComeInOnTheScreen) 
 
 TEST_F(SofaLevel, TheBoxesSlideInWithTheMoveSoundAndOutAgainBeforeTheCelebration) {
     C_GameMananger::f_ChoiseLevel(E_Level::sofa);
-    ASSERT_TRUE(h_->StepUntil([&] { return level_->IsRunning("IEStartGame"); }, 20));
+    ASSERT_TRUE(rig_.StepUntil([&] { return level_->IsRunning("IEStartGame"); }, 20));
     restX_ = C_PlayerLevelDone::mc_transform->localPosition.x;  // sent off the screen by the switch
     const double slideIn = engine::Time::Now();
-    EXPECT_EQ(Plays(kMoveClip), 1);
-    ASSERT_TRUE(h_->StepUntil([&] { return !level_->IsRunning("IEStartGame"); }, 2));
+    EXPECT_EQ(rig_.Plays(kMoveClip), 1);
+    ASSERT_TRUE(rig_.StepUntil([&] { return !level_->IsRunning("IEStartGame"); }, 2));
     EXPECT_NEAR(engine::Time::Now() - slideIn, 2.0 / 3, 0.05);
-    EXPECT_EQ(Plays(kMoveClip), 1);
+    EXPECT_EQ(rig_.Plays(kMoveClip), 1);
     for (std::size_t i = 0; i < C_SofaMananger::kBoxes; ++i)
         EXPECT_NEAR(level_->mh_box[i]->transform.localPosition.x, level_->ac_boxMove[i].Evaluate(1), 1e-4);
 
     // The cover of the switch takes presses until it has faded out.
-    ASSERT_TRUE(h_->StepUntil([&] { return AllArmed() && !gm_->IsRunning("IELoadLevel"); }, 20));
+    ASSERT_TRUE(rig_.StepUntil([&] { return AllArmed() && !gm_->IsRunning("IELoadLevel"); }, 20));
     for (const C_ToyMover* toy : level_->c_toyMover) PutAway(*toy);
     ASSERT_EQ(level_->_count, 0);
     ASSERT_TRUE(level_->IsRunning("IEDone"));
-    EXPECT_EQ(Plays(kMoveClip), 2);
+    EXPECT_EQ(rig_.Plays(kMoveClip), 2);
 
     // The flight of the last toy ended a frame or so ago; the boxes go out from where they were.
     auto allOut = [&] {
@@ -214,17 +186,17 @@ TEST_F(SofaLevel, TheBoxesSlideInWithTheMoveSoundAndOutAgainBeforeTheCelebration
     const double slideOut = engine::Time::Now();
     while (!allOut() && engine::Time::Now() - slideOut < 2) {
         ASSERT_FALSE(Celebrating()) << "the celebration began while the boxes were still going out";
-        h_->Step();
+        rig_.Step();
     }
     ASSERT_TRUE(allOut());
     EXPECT_NEAR(engine::Time::Now() - slideOut, 1.25, 0.06);
-    EXPECT_EQ(Plays(kMoveClip), 2);
+    EXPECT_EQ(rig_.Plays(kMoveClip), 2);
     for (const C_ToyMover* toy : level_->c_toyMover)
         EXPECT_EQ(toy->gameObject().Parent(), BoxOf(*toy)) << toy->name() << " did not leave with its box";
     EXPECT_EQ(gm_->_countWinLevel, 0);
 
-    ASSERT_TRUE(h_->StepUntil([&] { return Celebrating(); }, 0.1)) << "no celebration after the boxes left";
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return Celebrating(); }, 0.1)) << "no celebration after the boxes left";
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
     EXPECT_EQ(gm_->_countWinLevel, 1);
     EXPECT_EQ(gm_->_idRoom, 1);
     EXPECT_EQ(gm_->_idLevel, 7);
@@ -252,10 +224,10 @@ TEST_F(SofaLevel, OnlyItsOwnBoxTakesAToyEvenOverTheToysGoingIntoIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.over);
-        long wrong = Plays(kWrongClip), back = Plays(kReturnClip);
+        long wrong = rig_.Plays(kWrongClip), back = rig_.Plays(kReturnClip);
         Carry(toy, FingerFor(toy, c.probeAt));
-        EXPECT_EQ(Plays(kWrongClip) - wrong, c.clip == kWrongClip ? 1 : 0);
-        EXPECT_EQ(Plays(kReturnClip) - back, c.clip == kReturnClip ? 1 : 0);
+        EXPECT_EQ(rig_.Plays(kWrongClip) - wrong, c.clip == kWrongClip ? 1 : 0);
+        EXPECT_EQ(rig_.Plays(kReturnClip) - back, c.clip == kReturnClip ? 1 : 0);
         EXPECT_TRUE(toy._activ);
         EXPECT_EQ(toy.gameObject().Parent(), toy.mh_startParent);
         EXPECT_NEAR(toy.transform().localPosition.x, 0, 1e-5);
@@ -265,15 +237,15 @@ TEST_F(SofaLevel, OnlyItsOwnBoxTakesAToyEvenOverTheToysGoingIntoIt) {
 
     const C_ToyMover& second = *sameBox[0];
     const C_ToyMover& third = *sameBox[1];
-    Drop(toy, FingerFor(toy, ShapeCentre(*BoxOf(toy))));
+    rig_.Drop(toy, FingerFor(toy, ShapeCentre(*BoxOf(toy))));
     ASSERT_TRUE(toy.IsRunning("IEUsed"));
     Carry(second, FingerFor(second, toy.transform().Position()));
     EXPECT_EQ(second.gameObject().Parent(), BoxOf(second)) << "refused over a toy flying into the box";
-    ASSERT_TRUE(h_->StepUntil([&] { return Still(toy); }, 3));
+    ASSERT_TRUE(rig_.StepUntil([&] { return Still(toy); }, 3));
     Carry(third, FingerFor(third, second.transform().Position()));
     EXPECT_EQ(third.gameObject().Parent(), BoxOf(third)) << "refused over a toy lying in the box";
     EXPECT_EQ(level_->_count, static_cast<int>(level_->c_toyMover.size()) - 3);
-    EXPECT_EQ(Plays(kWrongClip) + Plays(kReturnClip), 3) << "only the three refusals above sound";
+    EXPECT_EQ(rig_.Plays(kWrongClip) + rig_.Plays(kReturnClip), 3) << "only the three refusals above sound";
     // Placed toys lie between the back and the front of their box.
     const GameObject* box = BoxOf(toy);
     float back = box->transform.Find("Back")->gameObject().transform.Position().z;
@@ -307,8 +279,7 @@ TEST_F(SofaLevel, EveryEntryStartsTheLevelAfresh) {
         tilts.push_back(toy->transform().GetChild(0)->EulerAngles().z);
     for (std::size_t i = 0; i < 3; ++i) PutAway(*level_->c_toyMover[i]);
     ASSERT_EQ(level_->_count, static_cast<int>(level_->c_toyMover.size()) - 3);
-    gm_->Return();
-    ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+    ASSERT_TRUE(rig_.Leave());
     Enter();
 
     EXPECT_EQ(level_->_count, static_cast<int>(level_->c_toyMover.size()));
@@ -329,28 +300,16 @@ TEST_F(SofaLevel, EveryEntryStartsTheLevelAfresh) {
     // Played again from the fresh start, it wins.
     for (const C_ToyMover* toy : level_->c_toyMover) PutAway(*toy);
     EXPECT_EQ(level_->_count, 0);
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
     EXPECT_EQ(gm_->_countWinLevel, 1);
 }
 
 TEST_F(SofaLevel, TheScriptedPlayerWinsThroughTheFingerAlone) {
     Enter();
-    std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(E_Level::sofa);
-    ASSERT_TRUE(strategy);
-    app::AutoplayFinger finger(h_->engine);
-    app::AutoplayContext ctx(h_->engine, finger, E_Level::sofa, engine::Time::Now());
-    bool done = false;
-    for (int frame = 0; frame < 3000 && !done; ++frame) {
-        finger.Advance(engine::Time::Now());
-        done = strategy->Step(ctx);
-        std::vector<engine::PointerEvent> events;
-        finger.Flush(events);
-        for (const engine::PointerEvent& e : events) h_->engine.QueuePointer(e);
-        h_->Step();
-    }
-    ASSERT_TRUE(done) << "the strategy never finished; " << level_->_count << " toys left";
-    EXPECT_EQ(Plays(kWrongClip) + Plays(kReturnClip), 0) << "the scripted player missed a box";
-    EXPECT_TRUE(h_->StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
+    ASSERT_TRUE(rig_.RunStrategy(E_Level::sofa, 3000))
+        << "the strategy never finished; " << level_->_count << " toys left";
+    EXPECT_EQ(rig_.Plays(kWrongClip) + rig_.Plays(kReturnClip), 0) << "the scripted player missed a box";
+    EXPECT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
 }
 
 }  // namespace

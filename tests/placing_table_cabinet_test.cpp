@@ -6,24 +6,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/AutoplayFinger.h"
-#include "app/AutoplayStrategy.h"
 #include "levels/placing/C_TableCabinetMananger.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Render.h"
-#include "platform/engine/Time.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
-#include "support/Fakes.h"
-#include "support/GameAssets.h"
 #include "support/Harness.h"
-#include "support/SdkFakes.h"
+#include "support/LevelRig.h"
 
 namespace {
 
@@ -46,31 +40,16 @@ float LowestPointOfBoxAt(const engine::Transform& place, const engine::BoxCollid
 class TableCabinetLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ResetServicesForTests();
-        engine::Random::Seed(11);
-        audio_.lengths = {{kReturnSound, 0.3}};
-        engine::EngineConfig config = Harness::DefaultConfig();
-        config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
-        h_ = std::make_unique<Harness>(config);
-        h_->engine.SetAudio(&audio_);
-        ASSERT_TRUE(h_->LoadFile("scenes/game.json").ok);
-        h_->Step();  // the game manager's Start
-        gm_ = C_GameMananger::mc_this;
-        level_ = h_->Find("Levels/tableCabinet")->GetComponent<C_TableCabinetMananger>();
-        ASSERT_TRUE(gm_ && level_);
+        ASSERT_TRUE(rig_.Loaded());
+        gm_ = rig_.gm();
+        level_ = rig_.Manager<C_TableCabinetMananger>("Levels/tableCabinet");
+        ASSERT_TRUE(level_);
         ASSERT_FALSE(level_->c_tableObj.empty());
     }
-    void TearDown() override { h_.reset(); }
 
     void Enter() {
-        C_GameMananger::f_ChoiseLevel(E_Level::tableCabinet);
-        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
-        ASSERT_EQ(gm_->e_level, E_Level::tableCabinet);
-        ASSERT_TRUE(h_->StepUntil([&] { return AllArmed(); }, 5)) << "the things never grew in";
-    }
-    void Leave() {
-        gm_->Return();
-        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+        ASSERT_TRUE(rig_.Enter(E_Level::tableCabinet));
+        ASSERT_TRUE(rig_.StepUntil([&] { return AllArmed(); }, 5)) << "the things never grew in";
     }
     bool AllArmed() const {
         return std::all_of(level_->c_tableObj.begin(), level_->c_tableObj.end(), [](auto* t) { return t->_activ; });
@@ -79,30 +58,8 @@ protected:
     // Where the highlight will send the next thing that is dropped on the desk.
     Vec3 NextPlace() const { return Highlight().mh_target->transform.Position(); }
 
-    // Press on the thing, carry it over a few frames and let go at `to`.
-    void Drop(const C_TableObjMover& thing, Vec3 to) {
-        Vec3 from = thing.transform().Position();
-        h_->Press(from);
-        h_->Step();
-        for (float t : {0.3f, 0.7f, 1.0f}) {
-            h_->MoveTo(from + (to - from) * t);
-            h_->Step();
-        }
-        h_->Release();
-        h_->Step();
-    }
-    void Carry(const C_TableObjMover& thing, Vec3 to) {
-        Drop(thing, to);
-        h_->StepSeconds(1.2);
-    }
-    long Plays(const std::string& clip) const {
-        return std::count_if(audio_.plays.begin(), audio_.plays.end(),
-                             [&](const auto& p) { return p.clip.find(clip) != std::string::npos; });
-    }
 
-    testing_support::FakeSdks sdks_;
-    testing_support::FakeAudio audio_;
-    std::unique_ptr<Harness> h_;
+    testing_support::LevelRig rig_{testing_support::LevelSetup().Seed(11).Clip(kReturnSound, 0.3)};
     C_GameMananger* gm_ = nullptr;
     C_TableCabinetMananger* level_ = nullptr;
 };
@@ -154,12 +111,12 @@ TEST_F(TableCabinetLevel, PlayedThroughThePointerItCountsDownToItsWin) {
     const C_TableObjMover& first = *level_->c_tableObj[0];
     const GameObject* startPlace = first.gameObject().Parent();
     Vec3 floor = first.transform().Position() + Vec3{0.25f, 0.1f, 0};
-    Carry(first, floor);
+    rig_.Carry(first, floor);
     EXPECT_EQ(level_->_count, things);
     EXPECT_TRUE(first._activ);
     EXPECT_EQ(first.gameObject().Parent(), startPlace);
     EXPECT_NEAR(first.transform().localPosition.x, 0, 1e-4);
-    EXPECT_EQ(Plays(kReturnSound), 1);
+    EXPECT_EQ(rig_.Plays(kReturnSound), 1);
 
     std::vector<Vec3> placed;
     for (const C_TableObjMover* thing : level_->c_tableObj) {
@@ -168,17 +125,14 @@ TEST_F(TableCabinetLevel, PlayedThroughThePointerItCountsDownToItsWin) {
         // The second one is let go over the first one already on the desk: still the desk.
         Vec3 at = placed.size() == 1 ? placed.front() : place;
         Vec3 from = thing->transform().Position();
-        h_->Press(from);
-        h_->Step();
+        rig_.Press(from);
         EXPECT_TRUE(Highlight().mh_target->ActiveSelf()) << "no highlight while held";
         EXPECT_TRUE(Highlight().ms_spriteRenderer->sprite == thing->ms_sprite) << "the highlight shows another thing";
-        h_->MoveTo(at);
-        h_->Step();
-        h_->Release();
-        h_->Step();
+        rig_.MoveTo(at);
+        rig_.Release();
         EXPECT_FALSE(Highlight().mh_target->ActiveSelf()) << "the highlight stays after the release";
         EXPECT_FALSE(thing->_activ) << "refused";
-        h_->StepSeconds(1.2);
+        rig_.StepSeconds(1.2);
         placed.push_back(place);
         EXPECT_NEAR(thing->transform().Position().x, place.x, 1e-3);
         EXPECT_NEAR(thing->transform().Position().y, place.y, 1e-3);
@@ -189,11 +143,11 @@ TEST_F(TableCabinetLevel, PlayedThroughThePointerItCountsDownToItsWin) {
     }
     for (std::size_t i = 1; i < placed.size(); ++i)
         EXPECT_GT(std::abs(placed[i].x - placed[i - 1].x), 0.2f) << "two things share a place on the desk";
-    EXPECT_EQ(Plays(kReturnSound), 1);
+    EXPECT_EQ(rig_.Plays(kReturnSound), 1);
     EXPECT_EQ(level_->_count, 0);
     EXPECT_TRUE(level_->IsRunning("IEDone"));
     EXPECT_EQ(gm_->_countWinLevel, 0) << "the win came before the celebration";
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
     EXPECT_EQ(gm_->_countWinLevel, 1);
     EXPECT_EQ(gm_->_idRoom, 2);
     EXPECT_EQ(gm_->_idLevel, 10);
@@ -218,9 +172,9 @@ TEST_F(TableCabinetLevel, OnlyTheCountReachingExactlyZeroEndsTheLevel) {
 
 TEST_F(TableCabinetLevel, EveryEntryStartsTheLevelAfresh) {
     Enter();
-    for (int i = 0; i < 2; ++i) Carry(*level_->c_tableObj[static_cast<std::size_t>(i)], NextPlace());
+    for (int i = 0; i < 2; ++i) rig_.Carry(*level_->c_tableObj[static_cast<std::size_t>(i)], NextPlace());
     ASSERT_EQ(level_->_count, static_cast<int>(level_->c_tableObj.size()) - 2);
-    Leave();
+    ASSERT_TRUE(rig_.Leave());
     Enter();
 
     EXPECT_EQ(level_->_count, static_cast<int>(level_->c_tableObj.size()));
@@ -238,29 +192,16 @@ TEST_F(TableCabinetLevel, EveryEntryStartsTheLevelAfresh) {
     }
     EXPECT_EQ(starts.size(), level_->c_tableObj.size()) << "two things share a start place";
 
-    for (const C_TableObjMover* thing : level_->c_tableObj) Carry(*thing, NextPlace());
+    for (const C_TableObjMover* thing : level_->c_tableObj) rig_.Carry(*thing, NextPlace());
     EXPECT_EQ(level_->_count, 0);
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
     EXPECT_EQ(gm_->_countWinLevel, 1);
 }
 
 TEST_F(TableCabinetLevel, TheScriptedPlayerWinsThroughTheFingerAlone) {
     Enter();
-    std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(E_Level::tableCabinet);
-    ASSERT_TRUE(strategy);
-    app::AutoplayFinger finger(h_->engine);
-    app::AutoplayContext ctx(h_->engine, finger, E_Level::tableCabinet, engine::Time::Now());
-    bool done = false;
-    for (int frame = 0; frame < 1500 && !done; ++frame) {
-        finger.Advance(engine::Time::Now());
-        done = strategy->Step(ctx);
-        std::vector<engine::PointerEvent> events;
-        finger.Flush(events);
-        for (const engine::PointerEvent& e : events) h_->engine.QueuePointer(e);
-        h_->Step();
-    }
-    ASSERT_TRUE(done) << level_->_count << " things left";
-    EXPECT_TRUE(h_->StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
+    ASSERT_TRUE(rig_.RunStrategy(E_Level::tableCabinet, 1500)) << level_->_count << " things left";
+    EXPECT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
 }
 
 // The manager on a scene of its own: three things, each with its own highlight.

@@ -4,25 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/AutoplayFinger.h"
-#include "app/AutoplayStrategy.h"
 #include "levels/placing/C_TrashMananger.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Physics.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "shell/C_BorderAuto.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
 #include "shell/C_PlayerLevelDone.h"
-#include "support/Fakes.h"
-#include "support/GameAssets.h"
 #include "support/Harness.h"
+#include "support/LevelRig.h"
 #include "support/SdkFakes.h"
 
 namespace {
@@ -39,66 +34,40 @@ const char* const kReturnSound = "Saund/OtherSaund/ReturnItem";
 class TrashLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ResetServicesForTests();
-        engine::Random::Seed(5);
-        audio_.lengths = {{kMoveSound, 0.4}, {kDropSound, 0.3}, {kReturnSound, 0.3}};
-        engine::EngineConfig config = Harness::DefaultConfig();
-        config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
-        h_ = std::make_unique<Harness>(config);
-        h_->engine.SetAudio(&audio_);
-        ASSERT_TRUE(h_->LoadFile("scenes/game.json").ok);
-        h_->Step();  // the game manager's Start
-        gm_ = C_GameMananger::mc_this;
-        level_ = h_->Find("Levels/trash")->GetComponent<C_TrashMananger>();
-        ASSERT_TRUE(gm_ && level_ && level_->mh_box);
+        ASSERT_TRUE(rig_.Loaded());
+        gm_ = rig_.gm();
+        level_ = rig_.Manager<C_TrashMananger>("Levels/trash");
+        ASSERT_TRUE(level_ && level_->mh_box);
         ASSERT_FALSE(level_->c_trashMover.empty());
     }
-    void TearDown() override { h_.reset(); }
 
     // Into the level up to the frame in which its start ran (the bin's slide-in has begun).
     void EnterUntilStart() {
         C_GameMananger::f_ChoiseLevel(E_Level::trash);
-        ASSERT_TRUE(h_->StepUntil([&] { return level_->IsRunning("IEStartGame"); }, 20)) << "the level never started";
+        ASSERT_TRUE(rig_.StepUntil([&] { return level_->IsRunning("IEStartGame"); }, 20)) << "the level never started";
     }
     void Enter() {
         EnterUntilStart();
-        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+        ASSERT_TRUE(rig_.StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
         ASSERT_EQ(gm_->e_level, E_Level::trash);
-        ASSERT_TRUE(h_->StepUntil([&] { return AllArmed() && !level_->IsRunning("IEStartGame"); }, 5));
-    }
-    void Leave() {
-        gm_->Return();
-        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+        ASSERT_TRUE(rig_.StepUntil([&] { return AllArmed() && !level_->IsRunning("IEStartGame"); }, 5));
     }
     bool AllArmed() const {
         return std::all_of(level_->c_trashMover.begin(), level_->c_trashMover.end(), [](auto* t) { return t->_activ; });
     }
     float BinX() const { return level_->mh_box->transform.localPosition.x; }
     float RightEdge() const {
-        return engine::Camera::Main()->ScreenToWorldPoint({static_cast<float>(h_->engine.ScreenWidth()), 0}).x;
+        return engine::Camera::Main()->ScreenToWorldPoint({static_cast<float>(rig_.engine().ScreenWidth()), 0}).x;
     }
     Vec3 OverTheBin() const { return level_->mh_box->transform.Position() + Vec3{0, 0.25f, 0}; }
     GameObject* Glow() const { return level_->c_trashMover.front()->mh_trashcan; }
 
-    void Drop(const C_TrashMover& item, Vec3 to) {
-        Vec3 from = item.transform().Position();
-        h_->Press(from);
-        h_->Step();
-        for (float t : {0.3f, 0.7f, 1.0f}) {
-            h_->MoveTo(from + (to - from) * t);
-            h_->Step();
-        }
-        h_->Release();
-        h_->Step();
-    }
-    long Plays(const std::string& clip) const {
-        return std::count_if(audio_.plays.begin(), audio_.plays.end(),
-                             [&](const auto& p) { return p.clip.find(clip) != std::string::npos; });
-    }
 
-    testing_support::FakeSdks sdks_;
-    testing_support::FakeAudio audio_;
-    std::unique_ptr<Harness> h_;
+    testing_support::LevelRig rig_{testing_support::LevelSetup()
+            .Seed(5)
+            .Clip(kMoveSound, 0.4)
+            .Clip(kDropSound, 0.3)
+            .Clip(kReturnSound, 0.3)};
     C_GameMananger* gm_ = nullptr;
     C_TrashMananger* level_ = nullptr;
 };
@@ -142,17 +111,17 @@ TEST_F(TrashLevel, TheSceneHoldsWhatTheLevelNeeds) {
 TEST_F(TrashLevel, TheBinSlidesInFromTheScreenEdgeWithTheMoveSound) {
     EnterUntilStart();
     const double started = engine::Time::Now();
-    EXPECT_EQ(Plays(kMoveSound), 1);
+    EXPECT_EQ(rig_.Plays(kMoveSound), 1);
     float edge = RightEdge();
     EXPECT_NEAR(level_->c_borderBox->transform().Position().x, edge, 1e-3) << "the bin's holder is not at the edge";
     // Its first step has run: the bin is still out of sight.
     float binHalf = level_->mh_box->GetComponent<engine::BoxCollider>()->size.x / 2;
     EXPECT_GT(level_->mh_box->transform.Position().x - binHalf, edge);
-    ASSERT_TRUE(h_->StepUntil([&] { return !level_->IsRunning("IEStartGame"); }, 3));
+    ASSERT_TRUE(rig_.StepUntil([&] { return !level_->IsRunning("IEStartGame"); }, 3));
     EXPECT_NEAR(engine::Time::Now() - started, 2.0 / 3.0, 0.05);
     EXPECT_NEAR(BinX(), level_->ac_boxMove.Evaluate(1), 1e-4);
     EXPECT_LT(level_->mh_box->transform.Position().x + binHalf, edge) << "the bin is not wholly on the screen";
-    EXPECT_EQ(Plays(kMoveSound), 1);
+    EXPECT_EQ(rig_.Plays(kMoveSound), 1);
 }
 
 TEST_F(TrashLevel, PlayedThroughThePointerEveryPieceGoesIntoTheBinAndTheBinLeavesBeforeTheWin) {
@@ -163,13 +132,13 @@ TEST_F(TrashLevel, PlayedThroughThePointerEveryPieceGoesIntoTheBinAndTheBinLeave
     // Let go on the bare floor: back to the start place, armed, nothing counted.
     const C_TrashMover& first = *level_->c_trashMover[0];
     const GameObject* startPlace = first.gameObject().Parent();
-    Drop(first, first.transform().Position() + Vec3{0.2f, 0.3f, 0});
-    h_->StepSeconds(1);
+    rig_.Drop(first, first.transform().Position() + Vec3{0.2f, 0.3f, 0});
+    rig_.StepSeconds(1);
     EXPECT_TRUE(first._activ);
     EXPECT_EQ(first.gameObject().Parent(), startPlace);
     EXPECT_NEAR(first.transform().localPosition.x, 0, 1e-4);
     EXPECT_FLOAT_EQ(first.transform().localPosition.z, first._zPos);
-    EXPECT_EQ(Plays(kReturnSound), 1);
+    EXPECT_EQ(rig_.Plays(kReturnSound), 1);
     EXPECT_FALSE(Glow()->ActiveSelf());
 
     int placed = 0;
@@ -178,39 +147,36 @@ TEST_F(TrashLevel, PlayedThroughThePointerEveryPieceGoesIntoTheBinAndTheBinLeave
         // The second piece is let go over the first one, now inside: still the bin.
         Vec3 at = placed == 1 ? level_->c_trashMover[0]->transform().Position() : OverTheBin();
         Vec3 from = item->transform().Position();
-        h_->Press(from);
-        h_->Step();
+        rig_.Press(from);
         EXPECT_TRUE(Glow()->ActiveSelf()) << "the bin does not light up while the piece is held";
-        h_->MoveTo(at);
-        h_->Step();
-        h_->Release();
-        h_->Step();
+        rig_.MoveTo(at);
+        rig_.Release();
         ASSERT_FALSE(item->_activ) << "refused";
         EXPECT_EQ(item->gameObject().Parent(), level_->mh_box);
         // The drop sounds once, half-way down, well before the piece is counted.
-        const long drops = Plays(kDropSound);
-        ASSERT_TRUE(h_->StepUntil([&] { return Plays(kDropSound) > drops; }, 1)) << "no drop sound";
+        const long drops = rig_.Plays(kDropSound);
+        ASSERT_TRUE(rig_.StepUntil([&] { return rig_.Plays(kDropSound) > drops; }, 1)) << "no drop sound";
         EXPECT_TRUE(item->IsRunning("IEUsed"));
         EXPECT_EQ(level_->_count, items - placed);
-        ASSERT_TRUE(h_->StepUntil([&] { return level_->_count == items - placed - 1; }, 1.5)) << "never counted";
+        ASSERT_TRUE(rig_.StepUntil([&] { return level_->_count == items - placed - 1; }, 1.5)) << "never counted";
         ++placed;
-        EXPECT_EQ(Plays(kDropSound), placed);
+        EXPECT_EQ(rig_.Plays(kDropSound), placed);
         EXPECT_FALSE(Glow()->ActiveSelf());
         if (placed < items) {
             EXPECT_FALSE(level_->IsRunning("IEDone"));
-            h_->Step();
+            rig_.Step();
         }
     }
     EXPECT_EQ(level_->_count, 0);
     ASSERT_TRUE(level_->IsRunning("IEDone"));
-    EXPECT_EQ(Plays(kMoveSound), 2) << "the bin leaves without its sound";
-    EXPECT_EQ(Plays(kReturnSound), 1);
+    EXPECT_EQ(rig_.Plays(kMoveSound), 2) << "the bin leaves without its sound";
+    EXPECT_EQ(rig_.Plays(kReturnSound), 1);
 
     // The bin slides back out with the rubbish, and only then does the celebration come.
     const double doneAt = engine::Time::Now();
     ASSERT_TRUE(C_PlayerLevelDone::mc_thic);
     const float resting = C_PlayerLevelDone::mc_thic->transform().localPosition.x;
-    ASSERT_TRUE(h_->StepUntil([&] { return C_PlayerLevelDone::mc_thic->transform().localPosition.x != resting; }, 3))
+    ASSERT_TRUE(rig_.StepUntil([&] { return C_PlayerLevelDone::mc_thic->transform().localPosition.x != resting; }, 3))
         << "the celebration never came";
     EXPECT_NEAR(engine::Time::Now() - doneAt, 1.25, 0.06);
     EXPECT_NEAR(BinX(), level_->ac_boxMove.Evaluate(0), 0.05);
@@ -219,7 +185,7 @@ TEST_F(TrashLevel, PlayedThroughThePointerEveryPieceGoesIntoTheBinAndTheBinLeave
         EXPECT_GT(item->transform().Position().x, RightEdge()) << item->name() << " stayed on the screen";
     }
     EXPECT_EQ(gm_->_countWinLevel, 0) << "the win came before the celebration";
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
     EXPECT_EQ(gm_->_countWinLevel, 1);
     EXPECT_EQ(gm_->_idRoom, 2);
     EXPECT_EQ(gm_->_idLevel, 11);
@@ -245,15 +211,15 @@ TEST_F(TrashLevel, OnlyTheCountReachingExactlyZeroEndsTheLevel) {
 TEST_F(TrashLevel, EveryEntryStartsTheLevelAfresh) {
     Enter();
     for (int i = 0; i < 2; ++i) {
-        Drop(*level_->c_trashMover[static_cast<std::size_t>(i)], OverTheBin());
-        h_->StepSeconds(1.2);
+        rig_.Drop(*level_->c_trashMover[static_cast<std::size_t>(i)], OverTheBin());
+        rig_.StepSeconds(1.2);
     }
     ASSERT_EQ(level_->_count, static_cast<int>(level_->c_trashMover.size()) - 2);
-    Leave();
+    ASSERT_TRUE(rig_.Leave());
     EnterUntilStart();
     EXPECT_GT(BinX(), level_->ac_boxMove.Evaluate(1) + 0.5f) << "the bin did not start from the edge again";
-    ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
-    ASSERT_TRUE(h_->StepUntil([&] { return AllArmed() && !level_->IsRunning("IEStartGame"); }, 5));
+    ASSERT_TRUE(rig_.StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+    ASSERT_TRUE(rig_.StepUntil([&] { return AllArmed() && !level_->IsRunning("IEStartGame"); }, 5));
 
     EXPECT_EQ(level_->_count, static_cast<int>(level_->c_trashMover.size()));
     EXPECT_FALSE(Glow()->ActiveSelf());
@@ -271,31 +237,18 @@ TEST_F(TrashLevel, EveryEntryStartsTheLevelAfresh) {
     EXPECT_EQ(starts.size(), level_->c_trashMover.size()) << "two pieces share a start place";
 
     for (const C_TrashMover* item : level_->c_trashMover) {
-        Drop(*item, OverTheBin());
-        h_->StepSeconds(1.2);
+        rig_.Drop(*item, OverTheBin());
+        rig_.StepSeconds(1.2);
     }
     EXPECT_EQ(level_->_count, 0);
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
     EXPECT_EQ(gm_->_countWinLevel, 1);
 }
 
 TEST_F(TrashLevel, TheScriptedPlayerWinsThroughTheFingerAlone) {
     Enter();
-    std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(E_Level::trash);
-    ASSERT_TRUE(strategy);
-    app::AutoplayFinger finger(h_->engine);
-    app::AutoplayContext ctx(h_->engine, finger, E_Level::trash, engine::Time::Now());
-    bool done = false;
-    for (int frame = 0; frame < 2000 && !done; ++frame) {
-        finger.Advance(engine::Time::Now());
-        done = strategy->Step(ctx);
-        std::vector<engine::PointerEvent> events;
-        finger.Flush(events);
-        for (const engine::PointerEvent& e : events) h_->engine.QueuePointer(e);
-        h_->Step();
-    }
-    ASSERT_TRUE(done) << level_->_count << " pieces left";
-    EXPECT_TRUE(h_->StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
+    ASSERT_TRUE(rig_.RunStrategy(E_Level::trash, 2000)) << level_->_count << " pieces left";
+    EXPECT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
 }
 
 // The manager on a scene of its own: two pieces, a bin under an edge holder.

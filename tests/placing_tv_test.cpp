@@ -8,13 +8,10 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/AutoplayFinger.h"
-#include "app/AutoplayStrategy.h"
 #include "levels/placing/C_DVDButton.h"
 #include "levels/placing/C_TVMananger.h"
 #include "platform/engine/Audio.h"
@@ -24,11 +21,9 @@
 #include "shell/C_Arrows.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
-#include "support/Fakes.h"
-#include "support/GameAssets.h"
 #include "support/Harness.h"
+#include "support/LevelRig.h"
 #include "support/PlacingRig.h"
-#include "support/SdkFakes.h"
 
 namespace {
 
@@ -52,33 +47,19 @@ engine::SpriteRef SpriteOf(const C_DVDMover& dvd) { return dvd.ms_spriteRenderer
 class TVLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ResetServicesForTests();
-        audio_.lengths = {{kFilmClip, 30}, {kPlayClick, 0.2}};
-        engine::EngineConfig config = Harness::DefaultConfig();
-        config.extraAssetRoots.push_back(testing_support::GeneratedAssets().string());
-        h_ = std::make_unique<Harness>(config);
-        h_->engine.SetAudio(&audio_);
-        ASSERT_TRUE(h_->LoadFile("scenes/game.json").ok);
-        h_->Step();  // the game manager's Start
-        gm_ = C_GameMananger::mc_this;
-        level_ = h_->Find("Levels/tv")->GetComponent<C_TVMananger>();
-        ASSERT_TRUE(gm_ && level_ && level_->c_dvdButton);
+        ASSERT_TRUE(rig_.Loaded());
+        gm_ = rig_.gm();
+        level_ = rig_.Manager<C_TVMananger>("Levels/tv");
+        ASSERT_TRUE(level_ && level_->c_dvdButton);
         button_ = level_->c_dvdButton;
-        music_ = h_->Find("Sound/Background")->GetComponent<engine::AudioSource>();
+        music_ = rig_.Get<engine::AudioSource>("Sound/Background");
         ASSERT_TRUE(music_);
     }
-    void TearDown() override { h_.reset(); }
 
     // Into the level and on until every DVD has grown in and the music has settled.
     void Enter() {
-        C_GameMananger::f_ChoiseLevel(E_Level::tv);
-        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
-        ASSERT_EQ(gm_->e_level, E_Level::tv);
-        ASSERT_TRUE(h_->StepUntil([&] { return AllArmed() && music_->Volume() >= 1; }, 5));
-    }
-    void Leave() {
-        gm_->Return();
-        ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+        ASSERT_TRUE(rig_.Enter(E_Level::tv));
+        ASSERT_TRUE(rig_.StepUntil([&] { return AllArmed() && music_->Volume() >= 1; }, 5));
     }
     bool AllArmed() const {
         return std::all_of(level_->c_DVDMover.begin(), level_->c_DVDMover.end(), [](auto* d) { return d->_activ; });
@@ -88,36 +69,14 @@ protected:
             if (t->name == dvd.nameTarget) return t;
         return nullptr;
     }
-    // Press on the DVD, carry it over a few frames, let go at `to`, and let the flight end.
-    void Carry(const C_DVDMover& dvd, Vec3 to) {
-        Vec3 from = dvd.transform().Position();
-        h_->Press(from);
-        h_->Step();
-        for (float t : {0.3f, 0.7f, 1.0f}) {
-            h_->MoveTo(from + (to - from) * t);
-            h_->Step();
-        }
-        h_->Release();
-        h_->Step();
-        h_->StepSeconds(1.2);
-    }
     void ShelveAll() {
-        for (const C_DVDMover* dvd : level_->c_DVDMover) Carry(*dvd, TargetOf(*dvd)->transform.Position());
+        for (const C_DVDMover* dvd : level_->c_DVDMover) rig_.Carry(*dvd, TargetOf(*dvd)->transform.Position());
         ASSERT_EQ(level_->_count, 0);
     }
-    void PressButton() {
-        h_->Press(button_->transform().Position());
-        h_->Step();
-        h_->Release();
-        h_->Step();
-    }
-    long Plays(const char* clip) const {
-        return std::count_if(audio_.plays.begin(), audio_.plays.end(),
-                             [&](const auto& p) { return p.clip.find(clip) != std::string::npos; });
-    }
+    void PressButton() { rig_.Tap(button_->transform().Position()); }
     bool FilmSounding() const {
-        for (const auto& p : audio_.plays)
-            if (p.clip.find(kFilmClip) != std::string::npos && audio_.sounding.at(p.voice)) return true;
+        for (const auto& p : rig_.audio().plays)
+            if (p.clip.find(kFilmClip) != std::string::npos && rig_.audio().sounding.at(p.voice)) return true;
         return false;
     }
     bool Light(std::size_t i) const { return button_->mh_light[i]->ActiveSelf(); }
@@ -127,9 +86,7 @@ protected:
                !button_->IsRunning("IEDoneGame");
     }
 
-    testing_support::FakeSdks sdks_;
-    testing_support::FakeAudio audio_;
-    std::unique_ptr<Harness> h_;
+    testing_support::LevelRig rig_{testing_support::LevelSetup().Clip(kFilmClip, 30).Clip(kPlayClick, 0.2)};
     C_GameMananger* gm_ = nullptr;
     C_TVMananger* level_ = nullptr;
     C_DVDButton* button_ = nullptr;
@@ -200,7 +157,7 @@ TEST_F(TVLevel, PlayedByPointerTheLastDVDArmsTheButtonWhosePressPlaysTheFilmAndW
     // Let go over another DVD's target: back to its start place with its resting picture.
     const C_DVDMover& first = *level_->c_DVDMover[0];
     const GameObject* startPlace = first.gameObject().Parent();
-    Carry(first, TargetOf(*level_->c_DVDMover[1])->transform.Position());
+    rig_.Carry(first, TargetOf(*level_->c_DVDMover[1])->transform.Position());
     EXPECT_EQ(level_->_count, dvds);
     EXPECT_TRUE(first._activ);
     EXPECT_EQ(first.gameObject().Parent(), startPlace);
@@ -210,7 +167,7 @@ TEST_F(TVLevel, PlayedByPointerTheLastDVDArmsTheButtonWhosePressPlaysTheFilmAndW
     for (const C_DVDMover* dvd : level_->c_DVDMover) {
         SCOPED_TRACE(dvd->name());
         GameObject* target = TargetOf(*dvd);
-        Carry(*dvd, target->transform.Position());
+        rig_.Carry(*dvd, target->transform.Position());
         ++shelved;
         EXPECT_FALSE(dvd->_activ);
         EXPECT_EQ(dvd->gameObject().Parent(), target);
@@ -228,18 +185,17 @@ TEST_F(TVLevel, PlayedByPointerTheLastDVDArmsTheButtonWhosePressPlaysTheFilmAndW
     EXPECT_TRUE(Light(0));
     EXPECT_FALSE(Light(1));
     EXPECT_TRUE(ArrowOver(button_->mh_arrowParent));
-    h_->StepSeconds(5);
+    rig_.StepSeconds(5);
     EXPECT_EQ(gm_->e_level, E_Level::tv);
     EXPECT_FALSE(level_->IsRunning("IEDone"));
     EXPECT_FALSE(button_->IsRunning("IEDoneGame"));
     EXPECT_FLOAT_EQ(music_->Volume(), 1);
-    EXPECT_EQ(Plays(kPlayClick), 0);
+    EXPECT_EQ(rig_.Plays(kPlayClick), 0);
     EXPECT_FALSE(FilmSounding());
 
-    h_->Press(button_->transform().Position());
-    h_->Step();
+    rig_.Press(button_->transform().Position());
     const double pressedAt = engine::Time::Now();
-    EXPECT_EQ(Plays(kPlayClick), 1);
+    EXPECT_EQ(rig_.Plays(kPlayClick), 1);
     EXPECT_TRUE(FilmSounding());
     EXPECT_EQ(button_->ms_spriteRenderer->sprite, button_->ms_sprite[1]);
     EXPECT_FALSE(ArrowOver(button_->mh_arrowParent));
@@ -248,16 +204,16 @@ TEST_F(TVLevel, PlayedByPointerTheLastDVDArmsTheButtonWhosePressPlaysTheFilmAndW
     EXPECT_TRUE(button_->mh_particle->ActiveSelf());
     EXPECT_FALSE(button_->_activ);
     EXPECT_LT(music_->Volume(), 1);
-    h_->Release();
+    rig_.h().Release();
 
     // The music falls from 1 to 0.2 in about a second, then the film runs three seconds more.
-    ASSERT_TRUE(h_->StepUntil([&] { return music_->Volume() <= 0.2f + 1e-6f; }, 3));
+    ASSERT_TRUE(rig_.StepUntil([&] { return music_->Volume() <= 0.2f + 1e-6f; }, 3));
     const double quietAt = engine::Time::Now();
     EXPECT_NEAR(quietAt - pressedAt, 1.0, 0.06);
-    h_->StepSeconds(2.9);
+    rig_.StepSeconds(2.9);
     EXPECT_FALSE(level_->IsRunning("IEDone"));
     EXPECT_TRUE(Light(1));
-    ASSERT_TRUE(h_->StepUntil([&] { return level_->IsRunning("IEDone"); }, 0.3));
+    ASSERT_TRUE(rig_.StepUntil([&] { return level_->IsRunning("IEDone"); }, 0.3));
     EXPECT_NEAR(engine::Time::Now() - quietAt, 3.0, 0.06);
     EXPECT_FALSE(Light(0));
     EXPECT_FALSE(Light(1));
@@ -265,14 +221,14 @@ TEST_F(TVLevel, PlayedByPointerTheLastDVDArmsTheButtonWhosePressPlaysTheFilmAndW
     EXPECT_LE(music_->Volume(), 0.2f + 1e-6f);
 
     // The celebration runs before the win is reported.
-    h_->StepSeconds(0.5);
+    rig_.StepSeconds(0.5);
     EXPECT_EQ(gm_->_countWinLevel, 0) << "the win came before the celebration";
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
     EXPECT_EQ(gm_->_countWinLevel, 1);
     EXPECT_EQ(gm_->_idRoom, 1);
     EXPECT_EQ(gm_->_idLevel, 4);
     EXPECT_EQ(gm_->m_remuveLevel, level_->c_remuveHauseLevel);
-    ASSERT_TRUE(h_->StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
+    ASSERT_TRUE(rig_.StepUntil([&] { return !gm_->IsRunning("IELoadLevel"); }, 20));
     EXPECT_FALSE(FilmSounding()) << "the film's sound outlived the level";
 }
 
@@ -287,26 +243,26 @@ TEST_F(TVLevel, APressOnTheButtonWhileItIsNotArmedDoesNothing) {
         for (int i = 0; i < c.shelve; ++i) {
             const C_DVDMover& dvd = *level_->c_DVDMover[static_cast<std::size_t>(i)];
             if (!dvd._activ) continue;
-            Carry(dvd, TargetOf(dvd)->transform.Position());
+            rig_.Carry(dvd, TargetOf(dvd)->transform.Position());
         }
         PressButton();
-        h_->StepSeconds(1);
+        rig_.StepSeconds(1);
         EXPECT_TRUE(Idle());
-        EXPECT_EQ(Plays(kPlayClick), 0);
+        EXPECT_EQ(rig_.Plays(kPlayClick), 0);
         EXPECT_FALSE(FilmSounding());
         EXPECT_FLOAT_EQ(music_->Volume(), 1);
     }
 
     // Once pressed, the button takes no second press while the film plays.
     const C_DVDMover& last = *level_->c_DVDMover.back();
-    Carry(last, TargetOf(last)->transform.Position());
+    rig_.Carry(last, TargetOf(last)->transform.Position());
     ASSERT_TRUE(button_->_activ);
     PressButton();
-    h_->StepSeconds(0.3);
+    rig_.StepSeconds(0.3);
     PressButton();
-    EXPECT_EQ(Plays(kPlayClick), 1);
-    EXPECT_EQ(Plays(kFilmClip), 1);
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 40));
+    EXPECT_EQ(rig_.Plays(kPlayClick), 1);
+    EXPECT_EQ(rig_.Plays(kFilmClip), 1);
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 40));
     EXPECT_EQ(gm_->_countWinLevel, 1);
 }
 
@@ -333,13 +289,13 @@ TEST_F(TVLevel, EveryEntryStartsTheLevelAfresh) {
     // Quit while the button waits with its arrow, then again in the middle of the film.
     ShelveAll();
     ASSERT_TRUE(ArrowOver(button_->mh_arrowParent));
-    Leave();
+    ASSERT_TRUE(rig_.Leave());
     Enter();
     EXPECT_TRUE(Idle()) << "the button came back lit or with its arrow";
     ShelveAll();
     PressButton();
-    h_->StepSeconds(0.5);
-    Leave();
+    rig_.StepSeconds(0.5);
+    ASSERT_TRUE(rig_.Leave());
     Enter();
     EXPECT_TRUE(Idle());
     EXPECT_FLOAT_EQ(music_->Volume(), 1);
@@ -382,28 +338,16 @@ TEST_F(TVLevel, EveryEntryStartsTheLevelAfresh) {
     // Played again from the fresh start, it wins.
     ShelveAll();
     PressButton();
-    ASSERT_TRUE(h_->StepUntil([&] { return gm_->e_level == E_Level::hause; }, 40));
+    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 40));
     EXPECT_EQ(gm_->_countWinLevel, 1);
 }
 
 TEST_F(TVLevel, TheScriptedPlayerWinsThroughTheFingerAlone) {
     Enter();
-    std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(E_Level::tv);
-    ASSERT_TRUE(strategy);
-    app::AutoplayFinger finger(h_->engine);
-    app::AutoplayContext ctx(h_->engine, finger, E_Level::tv, engine::Time::Now());
-    bool done = false;
-    for (int frame = 0; frame < 2000 && !done; ++frame) {
-        finger.Advance(engine::Time::Now());
-        done = strategy->Step(ctx);
-        std::vector<engine::PointerEvent> events;
-        finger.Flush(events);
-        for (const engine::PointerEvent& e : events) h_->engine.QueuePointer(e);
-        h_->Step();
-    }
-    ASSERT_TRUE(done) << "the strategy never finished; " << level_->_count << " DVDs left";
+    ASSERT_TRUE(rig_.RunStrategy(E_Level::tv, 2000))
+        << "the strategy never finished; " << level_->_count << " DVDs left";
     EXPECT_TRUE(button_->IsRunning("IEDoneGame"));
-    EXPECT_TRUE(h_->StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
+    EXPECT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));
 }
 
 }  // namespace
