@@ -206,6 +206,9 @@ TEST(BedLevelCount, TheBlanketIsArmedWhenThePlacedThingsAddUpToExactlyThree) {
             EXPECT_EQ(rig.bed->_countID, armed ? 0 : sum);
             if (static_cast<int>(i) == c.armedAt) {
                 EXPECT_TRUE(ArrowOn(rig.blanket->gameObject())) << "no arrow at the blanket";
+            } else if (armed) {
+                // The carry took the arrow away; the untapped blanket gets it back.
+                EXPECT_TRUE(ArrowOn(rig.blanket->gameObject())) << "the hint did not come back to the blanket";
             }
         }
         if (c.armedAt >= 0) continue;

@@ -7,6 +7,7 @@
 #include "levels/placing/StepForm.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
+#include "shell/C_Arrows.h"
 #include "shell/C_BorderAuto.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
@@ -73,6 +74,11 @@ void C_BedMananger::AddCount(int id) {
     if (_countID == kSumToArm) {
         if (c_blanket) c_blanket->ActivGame();
         _countID = 0;
+    } else if (c_blanket && c_blanket->_activ && c_blanket->_id == 0) {
+        // Every carry takes the arrow to the basket and away; while the made-ready blanket
+        // still waits for its first tap the hint goes back to it, or a child is left with
+        // nothing that says the pillows come from there.
+        C_Arrows::f_ActivArrow(&c_blanket->gameObject());
     }
     if (_count == 0) StartSequence("IEWin", IEWin());
 }
