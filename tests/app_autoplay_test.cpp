@@ -197,12 +197,7 @@ TEST_F(AutoplayRun, ASeededFixedStepRunPressesTheSameWayEveryTime) {
     EXPECT_EQ(again.input, Full().input);
 }
 
-// Every level that has a strategy is won, whatever the deal of its shuffles: each seed deals
-// start places, slots and targets another way.
-class AutoplaySeeds : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(AutoplaySeeds, EveryLevelWithAStrategyIsWon) {
-    RunResult r = GetParam() == std::string("1") ? AutoplayRunFull() : Play(std::string("seed") + GetParam(), {"--seconds", "1500"}, GetParam());
+void ExpectEveryLevelWithAStrategyWon(const RunResult& r) {
     ASSERT_EQ(r.code, 0) << r.err;
     int withStrategy = 0;
     for (int level = 1; level <= 20; ++level) {
@@ -213,6 +208,22 @@ TEST_P(AutoplaySeeds, EveryLevelWithAStrategyIsWon) {
     }
     EXPECT_EQ(r.out.rfind("autoplay: " + std::to_string(withStrategy) + " levels won, ", 0), 0u) << r.out;
     EXPECT_EQ(CountOf(r.log, "autoplay: waited"), 0) << "a wait ran out";
+}
+
+// Every level that has a strategy is won, whatever the deal of its shuffles: each seed deals
+// start places, slots and targets another way.
+class AutoplaySeeds : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AutoplaySeeds, EveryLevelWithAStrategyIsWon) {
+    const std::string seed = GetParam();
+    ExpectEveryLevelWithAStrategyWon(seed == "1" ? AutoplayRunFull()
+                                                 : Play("seed" + seed, {"--seconds", "1500"}, seed));
+}
+
+// On a 4:3 tablet the scenes made for wide screens keep their sides in view and the return
+// button comes in from the screen's edge: every level can still be played and left.
+TEST(AutoplayScreens, OnA4By3TabletEveryLevelWithAStrategyIsWon) {
+    ExpectEveryLevelWithAStrategyWon(Play("tablet", {"--seconds", "1500", "--size", "1024x768"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySeeds, ::testing::Values("1", "2", "3"));
@@ -296,7 +307,7 @@ public:
     WinSpotPress(StrategyLog& log, bool press) : log_(log), press_(press) {}
     bool Step(app::AutoplayContext& ctx) override {
         const auto* gm = ctx.Find("GameManager")->GetComponent<C_GameMananger>();
-        const auto* back = ctx.Find("Effects/ReturnButton")->GetComponent<C_ReturnButton>();
+        const auto* back = ctx.Find("Effects/ReturnEdge/ReturnButton")->GetComponent<C_ReturnButton>();
         if (log_.steps++ == 0)
             log_.firstStepReady = gm->e_level == E_Level::dishes && back->_activ && !ctx.Find("Preloader/Cover")->ActiveSelf();
         if (ctx.level() != E_Level::dishes || gm->e_level != E_Level::dishes) ++log_.stepsOffTheLevel;

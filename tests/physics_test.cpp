@@ -130,4 +130,37 @@ TEST_F(RaycastTest, CameraRayHitsWhatIsUnderTheScreenPoint) {
     EXPECT_NEAR(screen.y, 360 + 180, 1e-2);
 }
 
+// A camera with a least half-width shows more height on screens too narrow for that width,
+// and only there; the screen's edges then lie at least that far out.
+TEST(CameraFit, AMinimumHalfWidthGrowsTheViewOnNarrowScreensOnly) {
+    struct Case {
+        int w, h;
+        float minHalfWidth;
+        float halfHeight;
+    };
+    const Case cases[] = {
+        {1280, 720, 1.7778f, 1.0f},      // the wide screen the scenes are made for
+        {1024, 768, 1.7778f, 1.33335f},  // a 4:3 tablet
+        {2400, 1080, 1.7778f, 1.0f},     // a tall phone held sideways: wider, not taller
+        {1024, 768, 0, 1.0f},            // no minimum: the height alone decides
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " min " + std::to_string(c.minHalfWidth));
+        engine::EngineConfig config = Harness::DefaultConfig();
+        config.screenWidth = c.w;
+        config.screenHeight = c.h;
+        Harness h(config);
+        h.camera->minHalfWidth = c.minHalfWidth;
+        EXPECT_NEAR(h.camera->HalfHeight(), c.halfHeight, 1e-4);
+        EXPECT_NEAR(h.camera->PixelsPerUnit(), static_cast<float>(c.h) / (2 * c.halfHeight), 1e-2);
+        Vec3 left = h.camera->ScreenToWorldPoint({0, 0});
+        EXPECT_NEAR(left.x, -h.camera->HalfWidth(), 1e-4);
+        EXPECT_NEAR(left.y, -c.halfHeight, 1e-4);
+        EXPECT_GE(h.camera->HalfWidth(), c.minHalfWidth - 1e-4f);
+        Vec2 back = h.camera->WorldToScreenPoint(left);
+        EXPECT_NEAR(back.x, 0, 1e-2);
+        EXPECT_NEAR(back.y, 0, 1e-2);
+    }
+}
+
 }  // namespace

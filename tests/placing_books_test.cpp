@@ -150,10 +150,10 @@ TEST_F(BooksLevel, SceneWiresEveryBookToTheManagerAndOneShelfThatTakesThemAll) {
 }
 
 TEST_F(BooksLevel, NoPlaceOnTheShelfLiesUnderTheReturnButton) {
-    const GameObject* button = rig_.Find("Effects/ReturnButton");
+    const GameObject* button = rig_.Find("Effects/ReturnEdge/ReturnButton");
     const auto* slide = button->GetComponent<C_ReturnButton>();
     ASSERT_TRUE(slide);
-    float bx = slide->ac_moved.Evaluate(1);
+    float bx = button->transform.Parent()->TransformPoint({slide->ac_moved.Evaluate(1), 0, 0}).x;  // slid in
     Vec3 b = button->transform.Position();
     engine::Vec2 bh = HalfBox(*button);
     const C_Target& shelf = Shelf();

@@ -130,8 +130,9 @@ TEST_F(ShelfLevel, SceneWiresEveryThingToTheManagerAndOneShelfThatTakesThemAll) 
 
     // Let go over any place, the thing's probe meets the shelf's shape first, in front of the
     // things already standing there; and no place hides under the return button.
-    const GameObject* button = rig_.Find("Effects/ReturnButton");
-    float buttonRight = button->GetComponent<C_ReturnButton>()->ac_moved.Evaluate(1) + HalfBox(*button, 1).x;
+    const GameObject* button = rig_.Find("Effects/ReturnEdge/ReturnButton");
+    float slidIn = button->GetComponent<C_ReturnButton>()->ac_moved.Evaluate(1);
+    float buttonRight = button->transform.Parent()->TransformPoint({slidIn, 0, 0}).x + HalfBox(*button, 1).x;
     float buttonBottom = button->transform.Position().y - HalfBox(*button, 1).y;
     engine::Vec2 placed = HalfBox(shelf_->c_shelfObjMuver.front()->gameObject(), 1);
     shelf_->gameObject().SetActive(true);

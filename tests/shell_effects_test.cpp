@@ -27,6 +27,7 @@
 #include "shell/C_Particle.h"
 #include "shell/C_PlayerLevelDone.h"
 #include "shell/C_Preloader.h"
+#include "shell/C_BorderAuto.h"
 #include "shell/C_ReturnButton.h"
 #include "shell/C_SaundMananger.h"
 #include "shell/Rotate.h"
@@ -658,6 +659,38 @@ TEST(ShellEffectsErrors, MissingSceneValuesAreNamed) {
 
 // ---- the shipped scene ----
 
+// Wide phones, the 16:9 window and 4:3 tablets: the button comes in from the left edge of
+// the screen the game runs on and can be pressed there.
+TEST(ShellEffectsScene, TheReturnButtonSlidesInWhollyOnScreenAtEveryAspect) {
+    struct Size {
+        int w, h;
+    };
+    for (Size size : {Size{1280, 720}, Size{1024, 768}, Size{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        engine::EngineConfig config = Harness::DefaultConfig();
+        config.screenWidth = size.w;
+        config.screenHeight = size.h;
+        Harness h(config);
+        h.LoadText(R"({"objects": [{"name": "GameManager", "components": [{"type": "C_GameMananger", "enabled": false}]}],
+                       "include": ["game/effects.json"]})",
+                   "scenes/effects_check.json");
+        auto* button = h.Find("Effects/ReturnEdge/ReturnButton")->GetComponent<C_ReturnButton>();
+        button->f_Init();
+        C_ReturnButton::f_ActivButton();
+        h.StepSeconds(1);
+        ASSERT_TRUE(button->_activ);
+        const float halfWidth = static_cast<float>(size.w) / static_cast<float>(size.h);
+        const float x = button->transform().Position().x;
+        const float half = button->gameObject().GetComponent<engine::BoxCollider>()->size.x / 2;
+        EXPECT_GT(x - half, -halfWidth) << "cut by the left edge";
+        EXPECT_LT(x + half, -halfWidth + 0.6f) << "too far from the edge";
+
+        C_ReturnButton::f_DiactivButton();
+        h.StepSeconds(1);
+        EXPECT_LT(button->transform().Position().x + half, -halfWidth) << "still on the screen after sliding out";
+    }
+}
+
 TEST(ShellEffectsScene, TheEffectsFileGivesTheCodeWhatItExpects) {
     Harness h;
     h.LoadText(R"({"objects": [{"name": "GameManager", "components": [{"type": "C_GameMananger", "enabled": false}]}],
@@ -684,12 +717,15 @@ TEST(ShellEffectsScene, TheEffectsFileGivesTheCodeWhatItExpects) {
     }
     EXPECT_GT(arrows->ac_activ.Length(), 1);
 
-    auto* button = h.Find("Effects/ReturnButton")->GetComponent<C_ReturnButton>();
+    auto* button = h.Find("Effects/ReturnEdge/ReturnButton")->GetComponent<C_ReturnButton>();
     EXPECT_EQ(button->c_gameMananger, h.Find("GameManager")->GetComponent<C_GameMananger>());
     EXPECT_TRUE(button->gameObject().GetComponent<engine::BoxCollider>());
+    auto* edge = h.Find("Effects/ReturnEdge")->GetComponent<C_BorderAuto>();
+    ASSERT_TRUE(edge) << "the slide is measured from the left edge";
+    EXPECT_EQ(edge->me_position, ScreenAnchor::middleLeft);
     EXPECT_EQ(button->transform().localPosition.x, button->ac_moved.Evaluate(0)) << "it starts slid out";
-    EXPECT_LT(button->ac_moved.Evaluate(0) + 0.25f, -1.78f) << "off the screen";
-    EXPECT_GT(button->ac_moved.Evaluate(1), -1.78f + 0.2f) << "wholly on the screen";
+    EXPECT_LT(button->ac_moved.Evaluate(0) + 0.25f, 0) << "off the screen";
+    EXPECT_GT(button->ac_moved.Evaluate(1), 0.2f) << "wholly on the screen";
     EXPECT_FALSE(button->_activ);
 
     auto* fox = h.Find("Effects/Celebration")->GetComponent<C_PlayerLevelDone>();

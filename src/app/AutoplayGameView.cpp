@@ -68,7 +68,7 @@ C_ButtonHauseArrow* AutoplayGameView::Arrow(int direction) const {
     return direction > 0 ? nav->c_upButton : nav->c_downButton;
 }
 
-C_ReturnButton* AutoplayGameView::ReturnButton() const { return On<C_ReturnButton>(engine_, "Effects/ReturnButton"); }
+C_ReturnButton* AutoplayGameView::ReturnButton() const { return On<C_ReturnButton>(engine_, "Effects/ReturnEdge/ReturnButton"); }
 
 engine::GameObject* AutoplayGameView::Celebration() const {
     engine::GameObject* o = engine_.Find("Effects/Celebration");

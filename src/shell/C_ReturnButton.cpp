@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Time.h"
+#include "shell/C_BorderAuto.h"
 #include "shell/C_PlayerLevelDone.h"
 #include "shell/C_SaundMananger.h"
 
@@ -48,6 +49,11 @@ void C_ReturnButton::f_DiactivButton() {
 }
 
 engine::Sequence C_ReturnButton::IEActiv() {
+    // Under an edge anchor the slide is measured from the screen's left edge, so the button
+    // comes in on every aspect ratio; the anchor is placed again for each slide-in, as the
+    // window may have changed since the last.
+    if (engine::GameObject* parent = gameObject().Parent())
+        if (auto* edge = parent->GetComponent<C_BorderAuto>()) edge->StartGame();
     float step = 0;
     while (step < 1) {
         step += engine::Time::DeltaTime() * kSlideSpeed;

@@ -1,5 +1,7 @@
 #include "platform/engine/Camera.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 
@@ -17,8 +19,13 @@ float Camera::Aspect() const {
     return h > 0 ? static_cast<float>(engine().ScreenWidth()) / h : 1.0f;
 }
 
+float Camera::HalfHeight() const {
+    float aspect = Aspect();
+    return (minHalfWidth > 0 && aspect > 0) ? std::max(orthographicSize, minHalfWidth / aspect) : orthographicSize;
+}
+
 float Camera::PixelsPerUnit() const {
-    return static_cast<float>(engine().ScreenHeight()) / (2.0f * orthographicSize);
+    return static_cast<float>(engine().ScreenHeight()) / (2.0f * HalfHeight());
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {

@@ -1,6 +1,8 @@
 #pragma once
 // Orthographic camera: half-height `orthographicSize` world units (1 by default), centred on
-// its object's x and y, looking along +z.
+// its object's x and y, looking along +z. With `minHalfWidth` set, a screen narrower than that
+// width at this height shows more height instead, so the sides of a scene made for wide
+// screens stay in view on 4:3 tablets.
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/Object.h"
@@ -16,16 +18,19 @@ class Camera : public Component {
 public:
     float orthographicSize = 1.0f;
     Color backgroundColor{0.53f, 0.81f, 0.92f, 1};
+    float minHalfWidth = 0;  // 0: the height alone decides
 
     void Fields(FieldList& f) override {
         f("orthographicSize", orthographicSize);
         f("backgroundColor", backgroundColor);
+        f("minHalfWidth", minHalfWidth);
     }
     // The first active camera created.
     static Camera* Main();
 
     float Aspect() const;
-    float HalfWidth() const { return orthographicSize * Aspect(); }
+    float HalfHeight() const;  // orthographicSize, or more where minHalfWidth asks for it
+    float HalfWidth() const { return HalfHeight() * Aspect(); }
     // Screen pixels have their origin at the bottom left; z of the result is the camera's.
     Vec3 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToScreenPoint(Vec3 world) const;
