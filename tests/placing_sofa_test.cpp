@@ -258,18 +258,7 @@ TEST_F(SofaLevel, OnlyItsOwnBoxTakesAToyEvenOverTheToysGoingIntoIt) {
 
 TEST_F(SofaLevel, OnlyTheCountReachingExactlyZeroEndsTheLevel) {
     Enter();
-    struct Case {
-        int count;
-        bool ends;
-    };
-    for (Case c : {Case{3, false}, Case{2, false}, Case{1, true}, Case{0, false}, Case{-1, false}}) {
-        SCOPED_TRACE(c.count);
-        level_->StopSequence("IEDone");
-        level_->_count = c.count;
-        level_->AddCount();
-        EXPECT_EQ(level_->_count, c.count - 1);
-        EXPECT_EQ(level_->IsRunning("IEDone"), c.ends);
-    }
+    testing_support::ExpectOnlyExactlyZeroEnds(*level_);
 }
 
 TEST_F(SofaLevel, EveryEntryStartsTheLevelAfresh) {

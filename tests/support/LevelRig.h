@@ -138,4 +138,22 @@ private:
     C_GameMananger* gm_ = nullptr;
 };
 
+// A counting level ends when a placement brings its count to exactly 0 and at no other value:
+// `level` is its manager, with `_count`, `AddCount()` and the end sequence `endSequence`.
+template <class Level>
+void ExpectOnlyExactlyZeroEnds(Level& level, const char* endSequence = "IEDone") {
+    struct Case {
+        int count;
+        bool ends;
+    };
+    for (Case c : {Case{3, false}, Case{2, false}, Case{1, true}, Case{0, false}, Case{-1, false}}) {
+        SCOPED_TRACE(c.count);
+        level.StopSequence(endSequence);
+        level._count = c.count;
+        level.AddCount();
+        EXPECT_EQ(level._count, c.count - 1);
+        EXPECT_EQ(level.IsRunning(endSequence), c.ends);
+    }
+}
+
 }  // namespace testing_support
