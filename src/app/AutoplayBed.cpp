@@ -19,29 +19,21 @@ namespace {
 
 constexpr int kDragFrames = 12;  // a carry takes this many moves of the finger
 
-class BedPlay : public LevelStrategy {
+class BedPlay : public CarryPlay<C_BedMananger> {
 public:
-    bool Step(AutoplayContext& ctx) override {
-        const C_BedMananger* level = Manager(ctx);
-        if (!level) return false;
-        if (carry_.Active()) {
-            carry_.Step(ctx.finger());
-            return false;
-        }
-        if (ctx.finger().Busy()) return false;
-        if (level->_count == 0) return true;
-        if (level->IsRunning("IEStartGame")) return false;  // the basket is still on its way
-        if (level->_count > Pillows()) return PlaceFrom(ctx, *level, 0, C_BedMananger::kFirstPillow);
-        if (level->c_blanket && level->c_blanket->_activ) return TapBlanket(ctx, *level->c_blanket);
-        return PlaceFrom(ctx, *level, C_BedMananger::kFirstPillow, level->c_bedObjMuver.size());
+    BedPlay() : CarryPlay("Levels/bed", kDragFrames) {}
+
+protected:
+    bool Next(AutoplayContext& ctx, const C_BedMananger& level) override {
+        if (level._count == 0) return true;
+        if (level.IsRunning("IEStartGame")) return false;  // the basket is still on its way
+        if (level._count > Pillows()) return PlaceFrom(ctx, level, 0, C_BedMananger::kFirstPillow);
+        if (level.c_blanket && level.c_blanket->_activ) return TapBlanket(ctx, *level.c_blanket);
+        return PlaceFrom(ctx, level, C_BedMananger::kFirstPillow, level.c_bedObjMuver.size());
     }
 
 private:
     static int Pillows() { return static_cast<int>(C_BedMananger::kMovers - C_BedMananger::kFirstPillow); }
-
-    static const C_BedMananger* Manager(const AutoplayContext& ctx) {
-        return ctx.Component<C_BedMananger>("Levels/bed");
-    }
 
     // Where the mover's drop test looks: its highlight's object, else the basket it points at.
     static const engine::GameObject* DropOn(const C_BedObjMuver& mover) {
@@ -77,8 +69,6 @@ private:
         }
         return false;
     }
-
-    AutoplayCarry carry_{kDragFrames};
 };
 
 const LevelStrategyRegistrar kBed(E_Level::bed, [] { return std::make_unique<BedPlay>(); });

@@ -2,7 +2,11 @@
 // A carry by the scripted player's finger: a press on a thing, moves towards the drop point in
 // even steps, one a frame, and the release there, as a person drags something across.
 
+#include <string>
+#include <utility>
+
 #include "app/AutoplayFinger.h"
+#include "app/AutoplayStrategy.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -28,6 +32,33 @@ private:
     bool active_ = false;
     engine::Vec3 from_{};
     engine::Vec3 to_{};
+};
+
+// A level played one carry at a time: a running carry goes on; once the finger is free, Next
+// looks at the level's manager (the component on the level's group object) and decides what
+// to do, returning true when the strategy has done its part. Without the manager there is
+// nothing this strategy knows how to play.
+template <class Manager>
+class CarryPlay : public LevelStrategy {
+public:
+    bool Step(AutoplayContext& ctx) final {
+        if (carry_.Active()) {
+            carry_.Step(ctx.finger());
+            return false;
+        }
+        if (ctx.finger().Busy()) return false;
+        const Manager* level = ctx.Component<Manager>(group_);
+        return level ? Next(ctx, *level) : true;
+    }
+
+protected:
+    CarryPlay(std::string group, int carryMoves) : carry_(carryMoves), group_(std::move(group)) {}
+    virtual bool Next(AutoplayContext& ctx, const Manager& level) = 0;
+
+    AutoplayCarry carry_;
+
+private:
+    std::string group_;
 };
 
 }  // namespace app

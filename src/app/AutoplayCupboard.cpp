@@ -16,18 +16,14 @@
 
 namespace {
 
-class CupboardPlay : public app::LevelStrategy {
+class CupboardPlay : public app::CarryPlay<C_CupboardMananger> {
 public:
-    bool Step(app::AutoplayContext& ctx) override {
-        const auto* manager = ctx.Component<C_CupboardMananger>("Levels/cupboard");
-        if (!manager) return true;  // nothing this strategy knows how to play
-        if (carry_.Active()) {
-            carry_.Step(ctx.finger());
-            return false;
-        }
-        if (ctx.finger().Busy()) return false;
-        if (manager->_count <= 0) return true;
-        return PickUp(ctx, *manager);
+    CupboardPlay() : CarryPlay("Levels/cupboard", kDragFrames) {}
+
+protected:
+    bool Next(app::AutoplayContext& ctx, const C_CupboardMananger& manager) override {
+        if (manager._count <= 0) return true;
+        return PickUp(ctx, manager);
     }
 
 private:
@@ -66,8 +62,6 @@ private:
         if (!piece.c_target || !piece.c_target->mh_target) return std::nullopt;
         return piece.c_target->mh_target->transform.Position();
     }
-
-    app::AutoplayCarry carry_{kDragFrames};
 };
 
 const app::LevelStrategyRegistrar kCupboard(E_Level::cupboard, [] { return std::make_unique<CupboardPlay>(); });

@@ -12,18 +12,14 @@
 
 namespace {
 
-class FridgePlay : public app::LevelStrategy {
+class FridgePlay : public app::CarryPlay<C_FridgeMananger> {
 public:
-    bool Step(app::AutoplayContext& ctx) override {
-        const auto* manager = ctx.Component<C_FridgeMananger>("Levels/fridge");
-        if (!manager) return true;  // nothing this strategy knows how to play
-        if (carry_.Active()) {
-            carry_.Step(ctx.finger());
-            return false;
-        }
-        if (ctx.finger().Busy()) return false;
-        if (manager->_count <= 0) return true;
-        return PickUp(ctx, *manager);
+    FridgePlay() : CarryPlay("Levels/fridge", kDragFrames) {}
+
+protected:
+    bool Next(app::AutoplayContext& ctx, const C_FridgeMananger& manager) override {
+        if (manager._count <= 0) return true;
+        return PickUp(ctx, manager);
     }
 
 private:
@@ -47,8 +43,6 @@ private:
 
     // While it slides (even to the slot it is in) the slide holds its height against the finger.
     static bool Settled(const C_ProductMove& product) { return !product.IsRunning("IEActiv"); }
-
-    app::AutoplayCarry carry_{kDragFrames};
 };
 
 const app::LevelStrategyRegistrar kFridge(E_Level::fridge, [] { return std::make_unique<FridgePlay>(); });

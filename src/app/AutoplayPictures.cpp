@@ -18,20 +18,17 @@ namespace {
 
 constexpr int kDragFrames = 12;  // a carry takes this many moves of the finger
 
-class PicturesPlay : public LevelStrategy {
+class PicturesPlay : public CarryPlay<C_PicturesMananger> {
 public:
-    bool Step(AutoplayContext& ctx) override {
-        const C_PicturesMananger* level = Manager(ctx);
-        if (!level || !level->c_targetPictures) return true;  // nothing this strategy knows how to play
-        if (carry_.Active()) {
-            carry_.Step(ctx.finger());
-            return false;
-        }
-        if (ctx.finger().Busy()) return false;
-        if (level->_count == 0) return true;
-        const engine::GameObject* frame = FrameInPlay(*level->c_targetPictures);
+    PicturesPlay() : CarryPlay("Levels/pictures", kDragFrames) {}
+
+protected:
+    bool Next(AutoplayContext& ctx, const C_PicturesMananger& level) override {
+        if (!level.c_targetPictures) return true;  // nothing this strategy knows how to play
+        if (level._count == 0) return true;
+        const engine::GameObject* frame = FrameInPlay(*level.c_targetPictures);
         if (!frame) return false;
-        for (const C_PicturesMover* picture : level->c_picturesMover)
+        for (const C_PicturesMover* picture : level.c_picturesMover)
             if (HangsIn(picture, frame)) {
                 PickUp(ctx, *picture, *frame);
                 break;
@@ -40,10 +37,6 @@ public:
     }
 
 private:
-    static const C_PicturesMananger* Manager(const AutoplayContext& ctx) {
-        return ctx.Component<C_PicturesMananger>("Levels/pictures");
-    }
-
     // The frame that takes drops now, once the strip has come to rest; null while it scrolls.
     static const engine::GameObject* FrameInPlay(const C_TragetPictures& strip) {
         if (strip.IsRunning("IEMove") || strip.IsRunning("IEDoneGame")) return nullptr;
@@ -62,8 +55,6 @@ private:
         if (!carry_.Start(ctx.finger(), picture.gameObject(), at, frame.transform.Position())) return;
         ctx.Note("hanging the " + picture.name() + " picture in " + frame.name);
     }
-
-    AutoplayCarry carry_{kDragFrames};
 };
 
 const LevelStrategyRegistrar kPictures(E_Level::pictures, [] { return std::make_unique<PicturesPlay>(); });

@@ -10,29 +10,21 @@
 #include <vector>
 
 #include "app/AutoplayCarry.h"
-#include "app/AutoplayFinger.h"
-#include "app/AutoplayStrategy.h"
 
 namespace app {
 
 template <class Manager, class Mover>
-class RowToShelfPlay : public LevelStrategy {
+class RowToShelfPlay : public CarryPlay<Manager> {
 public:
     using Describe = std::function<std::string(const Mover&)>;  // what the note says is put away
 
     RowToShelfPlay(std::string group, std::vector<Mover*> Manager::*waiting, Describe describe)
-        : group_(std::move(group)), waiting_(waiting), describe_(std::move(describe)) {}
+        : CarryPlay<Manager>(std::move(group), kCarryFrames), waiting_(waiting), describe_(std::move(describe)) {}
 
-    bool Step(AutoplayContext& ctx) override {
-        const Manager* manager = ctx.Component<Manager>(group_);
-        if (!manager) return true;  // nothing this strategy knows how to play
-        if (carry_.Active()) {
-            carry_.Step(ctx.finger());
-            return false;
-        }
-        if (ctx.finger().Busy()) return false;
-        if (manager->_count <= 0) return true;
-        PickUp(ctx, manager->*waiting_);
+protected:
+    bool Next(AutoplayContext& ctx, const Manager& manager) override {
+        if (manager._count <= 0) return true;
+        PickUp(ctx, manager.*waiting_);
         return false;
     }
 
@@ -46,16 +38,14 @@ private:
             if (!mover->c_target || !mover->c_target->mh_target) continue;
             engine::Vec3 at = mover->transform().Position();
             engine::Vec3 ghost = mover->c_target->mh_target->transform.Position();  // the next free place
-            if (!carry_.Start(ctx.finger(), mover->gameObject(), at, ghost)) continue;
+            if (!this->carry_.Start(ctx.finger(), mover->gameObject(), at, ghost)) continue;
             ctx.Note("putting " + describe_(*mover) + " on the shelf");
             return;
         }
     }
 
-    std::string group_;
     std::vector<Mover*> Manager::*waiting_;
     Describe describe_;
-    AutoplayCarry carry_{kCarryFrames};
 };
 
 }  // namespace app

@@ -16,27 +16,19 @@ namespace {
 
 constexpr int kDragFrames = 12;  // a carry takes this many moves of the finger
 
-class ShoesPlay : public LevelStrategy {
+class ShoesPlay : public CarryPlay<C_ShoesMananger> {
 public:
-    bool Step(AutoplayContext& ctx) override {
-        const C_ShoesMananger* level = Manager(ctx);
-        if (!level) return false;
-        if (carry_.Active()) {
-            carry_.Step(ctx.finger());
-            return false;
-        }
-        if (ctx.finger().Busy()) return false;
-        if (level->_count == 0) return true;
-        for (const C_ShoesMover* shoe : level->c_shoesMover)
-            if (PickUp(ctx, *level, shoe)) return false;
+    ShoesPlay() : CarryPlay("Levels/shoes", kDragFrames) {}
+
+protected:
+    bool Next(AutoplayContext& ctx, const C_ShoesMananger& level) override {
+        if (level._count == 0) return true;
+        for (const C_ShoesMover* shoe : level.c_shoesMover)
+            if (PickUp(ctx, level, shoe)) return false;
         return false;
     }
 
 private:
-    static const C_ShoesMananger* Manager(const AutoplayContext& ctx) {
-        return ctx.Component<C_ShoesMananger>("Levels/shoes");
-    }
-
     // The target whose name the shoe's drop test asks for.
     static const engine::GameObject* TargetOf(const C_ShoesMananger& level, const C_ShoesMover& shoe) {
         for (const engine::GameObject* t : level.mh_targetTransform)
@@ -53,8 +45,6 @@ private:
         ctx.Note("carrying the " + shoe->name() + " to the rack");
         return true;
     }
-
-    AutoplayCarry carry_{kDragFrames};
 };
 
 const LevelStrategyRegistrar kShoes(E_Level::shoes, [] { return std::make_unique<ShoesPlay>(); });

@@ -18,28 +18,20 @@ namespace {
 
 constexpr int kDragFrames = 12;  // a carry takes this many moves of the finger
 
-class SofaPlay : public LevelStrategy {
+class SofaPlay : public CarryPlay<C_SofaMananger> {
 public:
-    bool Step(AutoplayContext& ctx) override {
-        const C_SofaMananger* level = Manager(ctx);
-        if (!level) return false;
-        if (carry_.Active()) {
-            carry_.Step(ctx.finger());
-            return false;
-        }
-        if (ctx.finger().Busy()) return false;
-        if (level->_count == 0) return true;
-        if (level->IsRunning("IEStartGame")) return false;  // the boxes are still coming in
-        for (const C_ToyMover* toy : level->c_toyMover)
-            if (PickUp(ctx, *level, toy)) return false;
+    SofaPlay() : CarryPlay("Levels/sofa", kDragFrames) {}
+
+protected:
+    bool Next(AutoplayContext& ctx, const C_SofaMananger& level) override {
+        if (level._count == 0) return true;
+        if (level.IsRunning("IEStartGame")) return false;  // the boxes are still coming in
+        for (const C_ToyMover* toy : level.c_toyMover)
+            if (PickUp(ctx, level, toy)) return false;
         return false;
     }
 
 private:
-    static const C_SofaMananger* Manager(const AutoplayContext& ctx) {
-        return ctx.Component<C_SofaMananger>("Levels/sofa");
-    }
-
     // The middle of the shape of the box whose name the toy's drop test asks for.
     static const engine::BoxCollider* BoxOf(const C_SofaMananger& level, const C_ToyMover& toy) {
         for (const engine::GameObject* box : level.mh_box)
@@ -58,8 +50,6 @@ private:
         ctx.Note("putting the " + toy->name() + " into the " + toy->nameTarget);
         return true;
     }
-
-    AutoplayCarry carry_{kDragFrames};
 };
 
 const LevelStrategyRegistrar kSofa(E_Level::sofa, [] { return std::make_unique<SofaPlay>(); });

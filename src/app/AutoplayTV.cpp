@@ -19,27 +19,19 @@ namespace {
 constexpr int kDragFrames = 12;       // a carry takes this many moves of the finger
 constexpr double kNoticeSeconds = 1;  // a person sees the button light up before pressing it
 
-class TVPlay : public LevelStrategy {
+class TVPlay : public CarryPlay<C_TVMananger> {
 public:
-    bool Step(AutoplayContext& ctx) override {
-        const C_TVMananger* level = Manager(ctx);
-        if (!level) return false;
-        if (carry_.Active()) {
-            carry_.Step(ctx.finger());
-            return false;
-        }
-        if (ctx.finger().Busy()) return false;
-        if (level->_count == 0) return PressPlay(ctx, *level);
-        for (const C_DVDMover* dvd : level->c_DVDMover)
-            if (PickUp(ctx, *level, dvd)) return false;
+    TVPlay() : CarryPlay("Levels/tv", kDragFrames) {}
+
+protected:
+    bool Next(AutoplayContext& ctx, const C_TVMananger& level) override {
+        if (level._count == 0) return PressPlay(ctx, level);
+        for (const C_DVDMover* dvd : level.c_DVDMover)
+            if (PickUp(ctx, level, dvd)) return false;
         return false;
     }
 
 private:
-    static const C_TVMananger* Manager(const AutoplayContext& ctx) {
-        return ctx.Component<C_TVMananger>("Levels/tv");
-    }
-
     // The shelf target whose name the DVD's drop test asks for.
     static const engine::GameObject* TargetOf(const C_TVMananger& level, const C_DVDMover& dvd) {
         for (const engine::GameObject* t : level.mh_target)
@@ -71,7 +63,6 @@ private:
         return false;
     }
 
-    AutoplayCarry carry_{kDragFrames};
     double litAt_ = -1;  // when the button was first seen lit
 };
 

@@ -17,27 +17,19 @@ namespace {
 
 constexpr int kDragFrames = 12;  // a carry takes this many moves of the finger
 
-class TableCabinetPlay : public LevelStrategy {
+class TableCabinetPlay : public CarryPlay<C_TableCabinetMananger> {
 public:
-    bool Step(AutoplayContext& ctx) override {
-        const C_TableCabinetMananger* level = Manager(ctx);
-        if (!level) return false;
-        if (carry_.Active()) {
-            carry_.Step(ctx.finger());
-            return false;
-        }
-        if (ctx.finger().Busy()) return false;
-        if (level->_count == 0) return true;
-        for (const C_TableObjMover* thing : level->c_tableObj)
+    TableCabinetPlay() : CarryPlay("Levels/tableCabinet", kDragFrames) {}
+
+protected:
+    bool Next(AutoplayContext& ctx, const C_TableCabinetMananger& level) override {
+        if (level._count == 0) return true;
+        for (const C_TableObjMover* thing : level.c_tableObj)
             if (PickUp(ctx, thing)) return false;
         return false;
     }
 
 private:
-    static const C_TableCabinetMananger* Manager(const AutoplayContext& ctx) {
-        return ctx.Component<C_TableCabinetMananger>("Levels/tableCabinet");
-    }
-
     bool PickUp(AutoplayContext& ctx, const C_TableObjMover* thing) {
         if (!thing || !thing->_activ || !thing->gameObject().ActiveInHierarchy()) return false;
         if (!thing->c_target || !thing->c_target->mh_target) return false;
@@ -48,8 +40,6 @@ private:
         ctx.Note("putting the " + thing->name() + " on the desk");
         return true;
     }
-
-    AutoplayCarry carry_{kDragFrames};
 };
 
 const LevelStrategyRegistrar kTableCabinet(E_Level::tableCabinet, [] { return std::make_unique<TableCabinetPlay>(); });

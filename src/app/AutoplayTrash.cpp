@@ -17,28 +17,21 @@ namespace {
 constexpr int kDragFrames = 12;  // a carry takes this many moves of the finger
 const engine::Vec3 kOverTheRim{0, 0.25f, 0};  // from the bin's centre
 
-class TrashPlay : public LevelStrategy {
+class TrashPlay : public CarryPlay<C_TrashMananger> {
 public:
-    bool Step(AutoplayContext& ctx) override {
-        const C_TrashMananger* level = Manager(ctx);
-        if (!level || !level->mh_box) return false;
-        if (carry_.Active()) {
-            carry_.Step(ctx.finger());
-            return false;
-        }
-        if (ctx.finger().Busy()) return false;
-        if (level->_count == 0) return true;
-        if (level->IsRunning("IEStartGame")) return false;  // the bin is still on its way
-        for (const C_TrashMover* item : level->c_trashMover)
-            if (PickUp(ctx, *level, item)) return false;
+    TrashPlay() : CarryPlay("Levels/trash", kDragFrames) {}
+
+protected:
+    bool Next(AutoplayContext& ctx, const C_TrashMananger& level) override {
+        if (!level.mh_box) return false;
+        if (level._count == 0) return true;
+        if (level.IsRunning("IEStartGame")) return false;  // the bin is still on its way
+        for (const C_TrashMover* item : level.c_trashMover)
+            if (PickUp(ctx, level, item)) return false;
         return false;
     }
 
 private:
-    static const C_TrashMananger* Manager(const AutoplayContext& ctx) {
-        return ctx.Component<C_TrashMananger>("Levels/trash");
-    }
-
     bool PickUp(AutoplayContext& ctx, const C_TrashMananger& level, const C_TrashMover* item) {
         if (!item || !item->_activ || !item->gameObject().ActiveInHierarchy()) return false;
         engine::Vec3 at = item->transform().Position();
@@ -47,8 +40,6 @@ private:
         ctx.Note("throwing the " + item->name() + " into the bin");
         return true;
     }
-
-    AutoplayCarry carry_{kDragFrames};
 };
 
 const LevelStrategyRegistrar kTrash(E_Level::trash, [] { return std::make_unique<TrashPlay>(); });
