@@ -18,13 +18,11 @@ void C_BookMananger::Error(const std::string& what) const {
 
 void C_BookMananger::StartGame() {
     StopSequence("IEWin");
-    Row().Clear();  // else every entry would append the slots again
     _count = 0;
-    if (auto error = placing::SlotRow<C_BookMover>::SceneError(c_book, mh_point, std::size_t{kSlots}, "c_book")) {
+    if (auto error = Row().Start(c_book, mh_point, std::size_t{kSlots}, "c_book")) {
         Error(*error);
         return;
     }
-    Row().Fill(c_book, mh_point, std::size_t{kSlots});
     _count = static_cast<int>(c_book.size());
 }
 
@@ -34,8 +32,7 @@ void C_BookMananger::NextBook(engine::GameObject* /*pos*/, C_BookMover* book) {
         StartSequence("IEWin", IEWin());
         return;
     }
-    if (!Row().Advance(book))
-        Error("NextBook: " + (book ? book->gameObject().Path() : std::string("null")) + " is not waiting in a slot");
+    if (auto error = Row().Place(book)) Error("NextBook: " + *error);
 }
 
 engine::Sequence C_BookMananger::IEWin() {

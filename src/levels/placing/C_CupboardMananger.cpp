@@ -34,21 +34,19 @@ void C_CupboardMananger::StartGame() {
     StopSequence("IEWin");
     StopSequence("IEDiactivTarget");
     StopSequence("IEActivTarget");
-    Row().Clear();  // else every entry would append the slots again
     _count = 0;
     _countTarget = 0;
     _countTargetAll = 0;
     if (mh_point.empty()) {
+        Row().Clear();
         Error("mh_point has no slots");
         return;
     }
-    if (auto error = placing::SlotRow<C_ClothesMover>::SceneError(c_clotherMover, mh_point, mh_point.size(),
-                                                                   "c_clotherMover")) {
+    if (auto error = Row().Start(c_clotherMover, mh_point, mh_point.size(), "c_clotherMover")) {
         Error(*error);
         return;
     }
     ReportMissingParts();
-    Row().Fill(c_clotherMover, mh_point, mh_point.size());
     _count = static_cast<int>(c_clotherMover.size());
     StartSequence("IEActivTarget", IEActivTarget());
 }
@@ -66,9 +64,7 @@ void C_CupboardMananger::NextProduct(engine::GameObject* /*pos*/, C_ClothesMover
         StartSequence("IEWin", IEWin());
         return;
     }
-    if (!Row().Advance(product))
-        Error("NextProduct: " + (product ? product->gameObject().Path() : std::string("null")) +
-              " is not waiting in a slot");
+    if (auto error = Row().Place(product)) Error("NextProduct: " + *error);
 }
 
 void C_CupboardMananger::NextTarget() {

@@ -20,13 +20,11 @@ void C_FridgeMananger::Error(const std::string& what) const {
 
 void C_FridgeMananger::StartGame() {
     StopSequence("IEWin");
-    Row().Clear();  // else every entry would append the slots again
     _count = 0;
-    if (auto error = placing::SlotRow<C_ProductMove>::SceneError(c_product, mh_point, std::size_t{kSlots}, "c_product")) {
+    if (auto error = Row().Start(c_product, mh_point, std::size_t{kSlots}, "c_product")) {
         Error(*error);
         return;
     }
-    Row().Fill(c_product, mh_point, std::size_t{kSlots});
     _count = static_cast<int>(c_product.size());
 }
 
@@ -36,9 +34,7 @@ void C_FridgeMananger::NextProduct(engine::GameObject* /*pos*/, C_ProductMove* p
         StartSequence("IEWin", IEWin());
         return;
     }
-    if (!Row().Advance(product))
-        Error("NextProduct: " + (product ? product->gameObject().Path() : std::string("null")) +
-              " is not waiting in a slot");
+    if (auto error = Row().Place(product)) Error("NextProduct: " + *error);
 }
 
 engine::Sequence C_FridgeMananger::IEWin() {

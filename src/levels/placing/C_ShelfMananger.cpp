@@ -18,14 +18,11 @@ void C_ShelfMananger::Error(const std::string& what) const {
 
 void C_ShelfMananger::StartGame() {
     StopSequence("IEWin");
-    Row().Clear();  // else every entry would append the slots again
     _count = 0;
-    if (auto error = placing::SlotRow<C_ShelfObjMuver>::SceneError(c_shelfObjMuver, mh_point, std::size_t{kSlots},
-                                                                  "c_shelfObjMuver")) {
+    if (auto error = Row().Start(c_shelfObjMuver, mh_point, std::size_t{kSlots}, "c_shelfObjMuver")) {
         Error(*error);
         return;
     }
-    Row().Fill(c_shelfObjMuver, mh_point, std::size_t{kSlots});
     _count = static_cast<int>(c_shelfObjMuver.size());
 }
 
@@ -35,9 +32,7 @@ void C_ShelfMananger::NextProduct(engine::GameObject* /*pos*/, C_ShelfObjMuver* 
         StartSequence("IEWin", IEWin());
         return;
     }
-    if (!Row().Advance(product))
-        Error("NextProduct: " + (product ? product->gameObject().Path() : std::string("null")) +
-              " is not waiting in a slot");
+    if (auto error = Row().Place(product)) Error("NextProduct: " + *error);
 }
 
 engine::Sequence C_ShelfMananger::IEWin() {

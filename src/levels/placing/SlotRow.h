@@ -61,6 +61,24 @@ public:
         }
     }
 
+    // Starts the row afresh on every entry: the lists emptied, then, when the scene can make a
+    // row of `count` slots, every mover set up and the slots filled. Otherwise says what is
+    // wrong, and the lists stay empty.
+    std::optional<std::string> Start(const std::vector<Mover*>& movers,
+                                     const std::vector<engine::GameObject*>& slotObjects, std::size_t count,
+                                     const std::string& moversField) {
+        Clear();
+        if (auto error = SceneError(movers, slotObjects, count, moversField)) return error;
+        Fill(movers, slotObjects, count);
+        return std::nullopt;
+    }
+
+    // Advance, saying what is wrong when `placed` was not waiting in the row.
+    std::optional<std::string> Place(Mover* placed) {
+        if (Advance(placed)) return std::nullopt;
+        return (placed ? placed->gameObject().Path() : std::string("null")) + " is not waiting in a slot";
+    }
+
     // Takes `placed` out of the row and hands every waiting mover the slot of its index again.
     // False when `placed` was not waiting in the row (nothing changes then).
     bool Advance(Mover* placed) {
