@@ -4,7 +4,7 @@
 // finger only, as a person would; it may read the scene (positions, active flags, public
 // state) to decide where to press, and never changes it.
 //
-//   namespace {
+//   namespace {  (in src/app/strategies/<Level>Play.cpp)
 //   class DishesPlay : public app::LevelStrategy {
 //       bool Step(app::AutoplayContext& ctx) override;  // true once it has done its part
 //   };

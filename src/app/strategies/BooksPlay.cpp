@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AutoplayRowToShelf.h"
+#include "app/strategies/RowToShelfPlay.h"
 #include "levels/placing/C_BookMananger.h"
 
 namespace {
