@@ -9,7 +9,6 @@ public abstract class Context {
     }
 
     public String getPackageName() {
-        org.tidyhouse.test.Recorder.record("Context.getPackageName()");
         return packageName;
     }
 }
