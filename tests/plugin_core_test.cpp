@@ -104,7 +104,7 @@ protected:
 
 class DesktopCoreCalls : public DesktopCore, public ::testing::WithParamInterface<CoreCase> {};
 
-TEST_P(DesktopCoreCalls, WaitForInitThenReachTheLoggingBackend) {
+TEST_P(DesktopCoreCalls, WaitForInitThenLog) {
     engine::GameObject* asker = h.engine.CreateObject("Asker");
     asker->AddComponent<RewardListener>();
     GetParam().call(asker);
@@ -181,7 +181,7 @@ protected:
 
 class AndroidCoreCalls : public AndroidCore, public ::testing::WithParamInterface<CoreCase> {};
 
-TEST_P(AndroidCoreCalls, WaitForInitThenReachTheSdkObject) {
+TEST_P(AndroidCoreCalls, WaitForInitThenReachSdk) {
     engine::GameObject* asker = h.engine.CreateObject("Asker");
     GetParam().call(asker);
     EXPECT_TRUE(java.calls.empty()) << "before Init";

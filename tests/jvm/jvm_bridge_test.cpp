@@ -98,7 +98,7 @@ struct FailureCase {
 
 class JvmBridgeFailures : public JvmTest, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(JvmBridgeFailures, AreReportedWithClassAndMethodAndTheBridgeGoesOn) {
+TEST_P(JvmBridgeFailures, AreReportedAndSurvived) {
     const FailureCase& c = GetParam();
     JavaResult r = Static(c.className, c.method, c.signature, c.args);
     EXPECT_FALSE(r.ok());

@@ -169,7 +169,7 @@ struct CallbackCase {
 
 class JvmPluginCallbacks : public JvmPlugin, public ::testing::WithParamInterface<CallbackCase> {};
 
-TEST_P(JvmPluginCallbacks, RaiseTheirEventAndTheNotifiersLog) {
+TEST_P(JvmPluginCallbacks, RaiseEventsAndLog) {
     const CallbackCase& c = GetParam();
     InitCore();
     Notifiers n;
