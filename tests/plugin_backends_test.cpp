@@ -14,6 +14,7 @@
 #include "plugin/platforms/ios/SupportExtra.h"
 #include "plugin/platforms/other/OtherNotifier.h"
 #include "support/Harness.h"
+#include "support/PluginRig.h"
 
 namespace {
 
@@ -151,19 +152,11 @@ TEST(DummyBackend, RaisesNoEventAndReportsNoBannerHeight) {
     EXPECT_EQ(dummy.GetBannerHeight(), 0);
 }
 
-class RewardListener : public engine::Component {
-public:
-    std::vector<engine::MessageArgs> heard;
-    RewardListener() {
-        RegisterMessage("methodCallback", [this](const engine::MessageArgs& a) { heard.push_back(a); });
-    }
-};
-
 TEST(DummyBackend, ARewardIsDeliveredTrueInsideTheCall) {
     Harness h;
     Dummy dummy("Reward");
     engine::GameObject* o = h.engine.CreateObject("Panel");
-    auto* listener = o->AddComponent<RewardListener>();
+    auto* listener = o->AddComponent<testing_support::RewardListener>("methodCallback");
     dummy.RewardShow(o, "methodCallback", "rewardKeyTest", "rewardValueTest");
     ASSERT_EQ(listener->heard.size(), 1u);
     EXPECT_EQ(listener->heard[0],

@@ -31,18 +31,7 @@ using QPlugins::Common::QManager;
 using QPlugins::Core::QSDK;
 using testing_support::FakeJavaBridge;
 using testing_support::Harness;
-
-class RewardListener : public engine::Component {
-public:
-    std::vector<engine::MessageArgs> heard;
-    std::function<void()> then;  // run inside the callback
-    RewardListener() {
-        RegisterMessage("OnReward", [this](const engine::MessageArgs& args) {
-            heard.push_back(args);
-            if (then) then();
-        });
-    }
-};
+using testing_support::RewardListener;
 
 int CountLines(const Harness& h, const std::string& text) {
     int n = 0;
@@ -51,9 +40,7 @@ int CountLines(const Harness& h, const std::string& text) {
 }
 
 bool ErrorLogged(const Harness& h, const std::string& part) {
-    for (auto& l : h.log.Lines())
-        if (l.level == LogLevel::Error && l.text.find(part) != std::string::npos) return true;
-    return false;
+    return testing_support::LoggedAt(h.log, LogLevel::Error, part);
 }
 
 struct CoreCase {

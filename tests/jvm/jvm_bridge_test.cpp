@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jvm/JvmRig.h"
+#include "support/PluginRig.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ constexpr const char* kHost = "org.tidyhouse.test.TestHost";
 constexpr const char* kNotifier = "com.quiloads.quiloplugin.IAdNotifier";
 
 bool ErrorLogged(const testing_support::Harness& h, const std::string& part) {
-    for (auto& l : h.log.Lines())
-        if (l.level == engine::LogLevel::Error && l.text.find(part) != std::string::npos) return true;
-    return false;
+    return testing_support::LoggedAt(h.log, engine::LogLevel::Error, part);
 }
 
 struct EchoCase {

@@ -16,6 +16,7 @@
 #include "plugin/core/NotifierReward.h"
 #include "plugin/core/QSDK.h"
 #include "plugin/platforms/android/AndroidExtra.h"
+#include "support/PluginRig.h"
 
 namespace {
 
@@ -26,16 +27,9 @@ using QPlugins::Common::IAdUnitNotifier;
 using QPlugins::Common::QManager;
 using QPlugins::Core::QSDK;
 using Lines = std::vector<std::string>;
+using testing_support::RewardListener;
 
 constexpr const char* kInit = "QuiloSDK.getInstance(Activity:com.tidyhouse.game, String:acct-7, boolean:true)";
-
-class RewardListener : public engine::Component {
-public:
-    std::vector<engine::MessageArgs> heard;
-    RewardListener() {
-        RegisterMessage("OnReward", [this](const engine::MessageArgs& args) { heard.push_back(args); });
-    }
-};
 
 class JvmPlugin : public jvm_testing::JvmTest {
 protected:

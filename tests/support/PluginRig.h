@@ -7,9 +7,12 @@
 //       PluginReset reset;   // last: it goes first, before the bridge the plugin may hold on to
 //   };
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
 #include "plugin/common/ISupport.h"
 #include "plugin/core/QSDK.h"
 
@@ -41,5 +44,25 @@ public:
     }
     void ShowAppTryExit(int language) override { requests.push_back("ShowAppTryExit " + std::to_string(language)); }
 };
+
+// The game's side of a rewarded ad: records every call of its method by name.
+class RewardListener : public engine::Component {
+public:
+    explicit RewardListener(std::string method = "OnReward") {
+        RegisterMessage(std::move(method), [this](const engine::MessageArgs& args) {
+            heard.push_back(args);
+            if (then) then();
+        });
+    }
+    std::vector<engine::MessageArgs> heard;
+    std::function<void()> then;  // run inside the call
+};
+
+// Whether a line at that level contains `part`.
+inline bool LoggedAt(const engine::LogCapture& log, engine::LogLevel level, const std::string& part) {
+    for (const engine::LogLine& l : log.Lines())
+        if (l.level == level && l.text.find(part) != std::string::npos) return true;
+    return false;
+}
 
 }  // namespace testing_support
