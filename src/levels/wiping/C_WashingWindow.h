@@ -1,0 +1,29 @@
+#pragma once
+// The window's foam sponge.
+
+#include "levels/wiping/C_BubleWindow.h"
+#include "levels/wiping/FoamSponge.h"
+
+class C_WashingWindow : public FoamSponge<C_BubleWindow> {
+public:
+    GlassReport* c_WindowMananger = nullptr;
+
+    void Fields(engine::FieldList& f) override {
+        f("c_WindowMananger", c_WindowMananger);
+        f("c_buble", c_buble);
+        f("mh_particle", mh_particle);
+        f("mh_ray", mh_ray);
+        f("ac_startPosX", ac_startPosX);
+        f("ac_returnPosX", ac_returnPosX);
+        f("ac_returnPosY", ac_returnPosY);
+        f("_bubleCount", _bubleCount);
+        f("_count", _count);
+        f("_activ", _activ);
+    }
+
+protected:
+    engine::Vec3 RestPlace() const override { return {2.5f, -0.6f, -3}; }
+    GlassReport* Manager() const override { return Need(c_WindowMananger, "c_WindowMananger"); }
+    bool SpraysOnAnyHit() const override { return false; }  // the spray stays as it was over anything else
+    float SparkleStep() const override { return 0.1f; }
+};

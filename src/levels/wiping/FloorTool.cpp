@@ -1,0 +1,26 @@
+#include "levels/wiping/FloorTool.h"
+
+#include "platform/engine/Time.h"
+
+engine::Sequence FloorTool::IEStartGame() {
+    co_await SlideIn(kSlideSpeed);
+    _activ = true;
+    Arrived();
+}
+
+engine::Sequence FloorTool::IEReturn() {
+    ReturnBegins();
+    _activ = false;
+    co_await FlyHome();
+    if (!_done) {
+        _activ = true;
+        co_return;
+    }
+    if (PausesBeforeLeaving())
+        for (float step = 0; step < 1;) {
+            step += engine::Time::DeltaTime();
+            co_await engine::NextFrame{};
+        }
+    co_await SlideOut(kSlideSpeed);
+    _activ = ArmedAfterLeaving();
+}
