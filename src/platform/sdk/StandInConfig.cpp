@@ -46,7 +46,7 @@ StandInConfig StandInConfig::Load(const std::string& dataDir, const std::string&
     return c;
 }
 
-std::string StandInConfig::KeyName(std::string_view key) const { return prefix_ + std::string(key); }
+std::string StandInConfig::KeyName(std::string_view key) const { return prefix_ + engine::Excerpt(key, 80); }
 
 void StandInConfig::WarnBadValue(std::string_view key, std::string_view problem) const {
     engine::Log::Warning(path_ + ": \"" + KeyName(key) + "\" " + std::string(problem) + "; the default stays");
