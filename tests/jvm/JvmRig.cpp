@@ -110,7 +110,7 @@ JvmTest::JvmTest() : jvm(Jvm::Get()), previous_(sdk::Current()) {
     sdk::Install(s);
     QPlugins::Core::QSDK::Shutdown();
     JavaCalls();
-    jvm.TakeOutput();
+    // What the VM printed so far (its start among it) stays for this test's TearDown to see.
 }
 
 JvmTest::~JvmTest() {
