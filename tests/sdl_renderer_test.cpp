@@ -194,7 +194,7 @@ TEST_F(SdlRendererTest, PngSpritesDrawAtTheirOwnSize) {
     SDL_FreeSurface(s);
 }
 
-TEST(SdlSpriteRasterSize, FollowsPixelsPerUnitAndRoundsUpToPowersOfTwo) {
+TEST(SdlSpriteRasterSize, FollowsPixelsPerUnitAndRoundsDownToQuarterOctaves) {
     struct Case {
         const char* name;
         Vec2 world, onScreen;
@@ -204,9 +204,11 @@ TEST(SdlSpriteRasterSize, FollowsPixelsPerUnitAndRoundsUpToPowersOfTwo) {
     // Screen height 720: 360 pixels per unit.
     const Case cases[] = {
         {"at its natural size", {1, 0.5f}, {360, 180}, 720, {360, 180}},
-        {"a little larger goes to twice", {1, 1}, {400, 400}, 720, {720, 720}},
+        {"a little larger keeps its size", {1, 1}, {400, 400}, 720, {360, 360}},
+        {"twice as large", {1, 1}, {720, 720}, 720, {720, 720}},
+        {"nearly twice as large: a quarter octave below", {1, 1}, {700, 700}, 720, {606, 606}},
         {"squashed by a turn about y keeps the full raster", {1, 1}, {20, 360}, 720, {360, 360}},
-        {"a third of the size goes to a half", {1, 1}, {120, 120}, 720, {180, 180}},
+        {"a third of the size: the quarter octave below it", {1, 1}, {120, 120}, 720, {108, 108}},
         {"a taller window rasterises finer", {1, 1}, {540, 540}, 1080, {540, 540}},
         {"huge pictures stop at 4096 pixels", {20, 10}, {7200, 3600}, 720, {4096, 2048}},
         {"nothing is smaller than a pixel", {0.001f, 0.001f}, {0, 0}, 720, {1, 1}},
@@ -224,12 +226,15 @@ TEST_F(SdlRendererTest, SvgRastersAreCachedByFileAndSize) {
         renderer_->EndFrame();
     };
     draw(50);  // 50 pixels per unit here: level 1
-    draw(48);
+    draw(48);  // a little smaller: drawn from the raster there is
     EXPECT_EQ(renderer_->Sprites().Count(), 1u);
     EXPECT_TRUE(renderer_->Sprites().Has(halves_.fullPath, {50, 50}));
     draw(90);
     EXPECT_EQ(renderer_->Sprites().Count(), 2u);
-    EXPECT_TRUE(renderer_->Sprites().Has(halves_.fullPath, {100, 100}));
+    EXPECT_TRUE(renderer_->Sprites().Has(halves_.fullPath, {85, 85}));
+    draw(20);  // much smaller: a raster of its own
+    EXPECT_EQ(renderer_->Sprites().Count(), 3u);
+    EXPECT_TRUE(renderer_->Sprites().Has(halves_.fullPath, {18, 18}));
 }
 
 TEST_F(SdlRendererTest, UnreadablePictureWarnsOnceAndDrawsNothing) {

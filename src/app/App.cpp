@@ -183,17 +183,25 @@ void App::StartPluginPanel() {
     panel->AddComponent<QPlugins::C_OnGUI>();
 }
 
+// The device opens in the background; the first frame after it has tells how it went.
 void App::StartAudio() {
-    if (!o_.headless) {
-        std::string error;
-        if (auto mixer = sdlback::MixerAudio::Open(error)) {
-            Log::Info("Sound on " + mixer->Driver());
-            audio_ = std::move(mixer);
-            return;
-        }
-        Log::Warning("No sound: " + error);
+    if (o_.headless) {
+        audio_ = std::make_unique<sdlback::SilentAudio>();
+        return;
     }
-    audio_ = std::make_unique<sdlback::SilentAudio>();
+    auto mixer = std::make_unique<sdlback::MixerAudio>();
+    mixer_ = mixer.get();
+    audio_ = std::move(mixer);
+}
+
+void App::ReportSound() {
+    if (!mixer_ || soundReported_ || !mixer_->OpenFinished()) return;
+    soundReported_ = true;
+    std::string what;
+    if (mixer_->Open(what))
+        Log::Info("Sound on " + what);
+    else
+        Log::Warning("No sound: " + what);
 }
 
 int App::StartInput() {
@@ -204,20 +212,34 @@ int App::StartInput() {
     return 0;
 }
 
+// The first scene's own pictures, rasterised on every core before its first frame.
 void App::PrepareSprites() {
     engine::Camera* cam = engine_->MainCamera();
     float ppu = cam ? cam->PixelsPerUnit() : static_cast<float>(renderer_->Height()) * 0.5f;
-    std::vector<sdlback::SpriteTextures::Want> wants;
+    std::vector<engine::SpriteWant> wants;
     for (const auto& o : engine_->Objects()) {
         engine::Vec3 scale = o->transform.LossyScale();
         for (const engine::SpriteRenderer* s : o->GetComponents<engine::SpriteRenderer>())
             if (s->sprite) {
                 engine::Vec2 px{s->sprite->size.x * std::fabs(scale.x) * ppu,
                                 s->sprite->size.y * std::fabs(scale.y) * ppu};
-                wants.push_back({s->sprite.get(), px});
+                wants.push_back({s->sprite->path, s->sprite->fullPath, s->sprite->size, px});
             }
     }
     renderer_->Prepare(wants);
+    renderer_->Sprites().Finish();
+}
+
+bool App::Draws() const { return !o_.headless || !o_.screenshot.empty() || o_.screenshotEvery > 0 || replay_; }
+
+// Once a scene is up, the others of the build are made ready behind it: the loading screen
+// lasts seconds, and the game scene's pictures and sounds are all there when it opens.
+void App::PrepareOtherScenes() {
+    engine::SceneManager& scenes = engine_->Scenes();
+    if (scenes.LoadCount() == preparedAfterLoad_ || !Draws()) return;
+    preparedAfterLoad_ = scenes.LoadCount();
+    for (const BuildScene& s : kBuildScenes)
+        if (s.index != scenes.ActiveScene() && scenes.Has(s.index)) scenes.Prepare(s.index);
 }
 
 int App::LoadFirstScene() {
@@ -229,7 +251,7 @@ int App::LoadFirstScene() {
     if (o_.pluginPanel) StartPluginPanel();
     if (engine_->Scenes().LoadNow(0)) {
         // Headless runs that never draw need no pictures.
-        if (!o_.headless || !o_.screenshot.empty() || o_.screenshotEvery > 0 || replay_) PrepareSprites();
+        if (Draws()) PrepareSprites();
         return 0;
     }
     std::string why = Log::Level() <= engine::LogLevel::Error ? "; the error above says why"
@@ -304,11 +326,13 @@ bool App::Frame() {
     recorder_.FrameTime(frames_ + 1, dt);
     engine_->Frame(dt, FixedSteps() ? -1.0 : RealSeconds());
     ++frames_;
+    ReportSound();
     // Headless, a replay draws every frame: the GUI's buttons only see the frames it draws.
     // A paused window still draws: a full-screen ad is up over the scene.
     bool draw = o_.headless ? replay_.has_value() : true;
     if (draw) Render();
     if (frames_ == 1) LogStartTime();
+    PrepareOtherScenes();
     TakeScreenshotsDue();
     if (Over()) return false;
     Pace();

@@ -28,6 +28,7 @@ class StandIns;
 
 namespace sdlback {
 class GuiLayer;
+class MixerAudio;
 class Renderer;
 class Window;
 }  // namespace sdlback
@@ -62,10 +63,13 @@ private:
     int StartFiles();
     int StartEngineAndBackends();
     void StartAudio();
+    void ReportSound();
     int StartInput();
     int LoadFirstScene();
     void StartPluginPanel();
     void PrepareSprites();
+    bool Draws() const;
+    void PrepareOtherScenes();
     void FinishAutoplay();
 
     void QueueInput(std::uint64_t frame);
@@ -85,6 +89,8 @@ private:
     std::unique_ptr<sdlback::Window> window_;
     std::unique_ptr<sdlback::Renderer> renderer_;
     std::unique_ptr<engine::IAudioBackend> audio_;
+    sdlback::MixerAudio* mixer_ = nullptr;  // audio_ in a window
+    bool soundReported_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<sdk::StandIns> sdks_;  // after the engine: goes before it
     std::unique_ptr<sdk::IJavaBridge> java_;  // only on Android
@@ -101,6 +107,7 @@ private:
     double nextShot_ = 0;
     int shotIndex_ = 0;
     std::uint64_t counterStart_ = 0, counterLast_ = 0, paceMark_ = 0;
+    int preparedAfterLoad_ = 0;
     bool ready_ = false;
     bool quit_ = false;
     int exitCode_ = 0;

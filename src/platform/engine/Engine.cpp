@@ -291,6 +291,7 @@ void Engine::Frame(float dt, double realNow) {
         auto hook = frameStartHooks_[i].second;  // a hook may add or remove hooks
         hook(dt);
     }
+    scenes_.PollPreparation();
     RouteToOverlays();
     if (paused_) {
         // Game time stands still; only the real clock goes on.

@@ -142,6 +142,12 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Asset paths a component loads in code rather than through its fields.
+struct CodeAssets {
+    std::vector<std::string> sprites;
+    std::vector<std::string> clips;
+};
+
 class Component {
 public:
     Component() = default;
@@ -154,6 +160,9 @@ public:
 
     // The component's authored fields, declared once in order: f("name", member); ...
     virtual void Fields(FieldList&) {}
+    // What it will load by path once it runs, so a scene can be prepared before it is shown.
+    // Called on an unattached instance, possibly on another thread: constants only.
+    virtual void AssetsLoadedInCode(CodeAssets&) const {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}

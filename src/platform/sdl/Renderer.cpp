@@ -13,6 +13,9 @@
 namespace sdlback {
 
 namespace {
+// Turning finished rasters into textures takes at most this much of a frame.
+constexpr double kUploadSeconds = 0.004;
+
 float Distance(engine::Vec2 a, engine::Vec2 b) { return (a - b).Length(); }
 
 // How large the whole picture is on screen: the quad shows only (u0, v0)-(u1, v1) of it.
@@ -76,6 +79,9 @@ void Renderer::Init(SDL_Renderer* renderer, const std::string& fontPath) {
     name_ = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     sprites_ = std::make_unique<SpriteTextures>(renderer_);
+    // Headless frames are what screenshots and tests compare: every picture at its exact size.
+    sprites_->SetWaitForExact(surface_ != nullptr);
+    wholePixels_ = name_ == "software";
     texts_ = std::make_unique<TextTextures>(renderer_, fontPath);
 }
 
@@ -113,6 +119,7 @@ bool Renderer::PrepareTarget() {
 }
 
 void Renderer::BeginFrame(engine::Color clear) {
+    sprites_->Upload(kUploadSeconds);
     if (!surface_) SDL_SetRenderTarget(renderer_, PrepareTarget() ? target_ : nullptr);
     SDL_Color c = ToSdlColor(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -122,7 +129,7 @@ void Renderer::BeginFrame(engine::Color clear) {
 void Renderer::DrawSprite(const engine::SpriteAsset& sprite, const engine::ScreenQuad& quad, engine::Color tint,
                           engine::Vec2 uv0, engine::Vec2 uv1) {
     SDL_Texture* t = sprites_->Get(sprite, PictureOnScreen(quad, uv0, uv1), Height());
-    if (t) DrawQuadGeometry(renderer_, t, quad, ToSdlColor(tint), uv0, uv1);
+    if (t) DrawQuadGeometry(renderer_, t, quad, ToSdlColor(tint), uv0, uv1, wholePixels_);
 }
 
 void Renderer::DrawQuad(const engine::ScreenQuad& quad, engine::Color color) {
@@ -143,6 +150,7 @@ void Renderer::DrawText(const std::string& text, float pixelHeight, engine::Vec2
 
 void Renderer::EndFrame() {
     ++framesDrawn_;
+    sprites_->EndFrame();
     texts_->EndFrame();
     if (surface_) {
         SDL_RenderFlush(renderer_);

@@ -39,8 +39,8 @@ public:
     void EndFrame() override;
     bool SaveScreenshot(const std::string& pngPath) override;
 
-    // Rasterises the pictures a scene is about to show, in parallel (see SpriteTextures).
-    void Prepare(const std::vector<SpriteTextures::Want>& wants) { sprites_->Prepare(wants, Height()); }
+    // Rasterises the pictures a scene is about to show, in the background (see SpriteTextures).
+    void Prepare(const std::vector<engine::SpriteWant>& wants) override { sprites_->Prepare(wants, Height()); }
 
     SDL_Renderer* Handle() const { return renderer_; }
     const std::string& Name() const { return name_; }  // the SDL render driver
@@ -61,6 +61,7 @@ private:
     SDL_Texture* target_ = nullptr;  // the windowed frame
     std::string name_;
     std::size_t framesDrawn_ = 0;
+    bool wholePixels_ = false;
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<TextTextures> texts_;
 };
