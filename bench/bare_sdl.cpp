@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         if (headless) SDL_RenderFlush(renderer);
         else SDL_RenderPresent(renderer);
     }
-    if (sprites > 0)
+    if (frames > 1)
         std::printf("%.3f ms a frame\n", static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                                              static_cast<double>(SDL_GetPerformanceFrequency()) / frames);
     if (picture) SDL_DestroyTexture(picture);

@@ -108,6 +108,10 @@ int App::Init() {
     if (int rc = StartInput()) return rc;
     if (int rc = LoadFirstScene()) return rc;
     if (o_.autoplay) autoplay_ = std::make_unique<Autoplay>(*engine_, &sdks_->ads());
+    if (!o_.frameTimes.empty()) {
+        frameTimes_ = std::fopen(o_.frameTimes.c_str(), "w");
+        if (!frameTimes_) return Fail(kExitUsage, "--frame-times: cannot write " + o_.frameTimes);
+    }
     counterStart_ = counterLast_ = paceMark_ = SDL_GetPerformanceCounter();
     nextShot_ = o_.screenshotEvery;
     ready_ = true;
@@ -318,9 +322,17 @@ void App::Render() {
     drawnAt_ = frames_;
 }
 
+// A window shows frames without keeping them: the frame to save is drawn again and read back.
+void App::RenderForShot() {
+    if (o_.headless && drawnAt_ == frames_) return;
+    if (!o_.headless) renderer_->CaptureNextFrame();
+    Render();
+}
+
 bool App::Frame() {
     if (engine::StopRequested()) quit_ = true;
     if (quit_) return false;
+    NoteFrameTime();
     QueueInput(frames_ + 1);
     float dt = FrameTime();
     recorder_.FrameTime(frames_ + 1, dt);
@@ -339,6 +351,16 @@ bool App::Frame() {
     return !quit_;
 }
 
+// The real time from the start of one frame to the start of the next: what a player sees.
+void App::NoteFrameTime() {
+    if (!frameTimes_) return;
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (frameMark_ != 0)
+        std::fprintf(frameTimes_, "%.3f\n", static_cast<double>(now - frameMark_) * 1000.0 /
+                                                static_cast<double>(SDL_GetPerformanceFrequency()));
+    frameMark_ = now;
+}
+
 void App::LogStartTime() const {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
     Log::Info("First frame " + std::string(drawnAt_ == 1 ? "drawn " : "run ") + std::to_string(ms.count()) +
@@ -347,7 +369,7 @@ void App::LogStartTime() const {
 
 void App::TakeScreenshotsDue() {
     if (!(o_.screenshotEvery > 0) || engine::Time::RealtimeSinceStartup() + kTimeSlack < nextShot_) return;
-    if (drawnAt_ != frames_) Render();
+    RenderForShot();
     renderer_->SaveScreenshot(ShotName(o_.screenshotDir, ++shotIndex_));
     // A frame longer than the interval gives one picture, not a burst of copies.
     while (nextShot_ <= engine::Time::RealtimeSinceStartup() + kTimeSlack) nextShot_ += o_.screenshotEvery;
@@ -392,12 +414,15 @@ int App::Finish() {
     std::string error;
     FinishAutoplay();
     if (!o_.screenshot.empty()) {
-        if (o_.headless && drawnAt_ != frames_) Render();
+        RenderForShot();
         if (!renderer_->SaveScreenshot(o_.screenshot))
             exitCode_ = Fail(kExitFailure, "--screenshot: " + o_.screenshot + " was not written");
     }
     if (!o_.dumpState.empty() && !WriteStateDump(*engine_, o_.dumpState, error)) exitCode_ = Fail(kExitFailure, error);
     if (!recorder_.Close()) exitCode_ = Fail(kExitFailure, "--record: writing " + o_.record + " failed");
+    if (frameTimes_ && std::fclose(frameTimes_) != 0)
+        exitCode_ = Fail(kExitFailure, "--frame-times: writing " + o_.frameTimes + " failed");
+    frameTimes_ = nullptr;
     return exitCode_;
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,7 +78,9 @@ private:
     float FrameTime();
     double RealSeconds() const;
     void Render();
+    void RenderForShot();
     void LogStartTime() const;
+    void NoteFrameTime();
     void TakeScreenshotsDue();
     bool Over() const;
     void Pace();
@@ -108,6 +111,8 @@ private:
     int shotIndex_ = 0;
     std::uint64_t counterStart_ = 0, counterLast_ = 0, paceMark_ = 0;
     int preparedAfterLoad_ = 0;
+    std::FILE* frameTimes_ = nullptr;  // --frame-times
+    std::uint64_t frameMark_ = 0;
     bool ready_ = false;
     bool quit_ = false;
     int exitCode_ = 0;

@@ -135,6 +135,8 @@ const std::map<std::string, Setter>& ValueFlags() {
         {"--replay", [](Parser& p, const std::string& v) { return p.Replay(v); }},
         {"--dump-state",
          [](Parser& p, const std::string& v) { return p.FileInExistingFolder("--dump-state", v, p.o.dumpState); }},
+        {"--frame-times",
+         [](Parser& p, const std::string& v) { return p.FileInExistingFolder("--frame-times", v, p.o.frameTimes); }},
         {"--scene", [](Parser& p, const std::string& v) { return p.Path("--scene", v, p.o.scene); }},
         {"--size", [](Parser& p, const std::string& v) { return p.Size(v); }},
     };
@@ -203,6 +205,7 @@ std::string Usage() {
            "  --autoplay               a scripted player plays the game through the pointer; the run ends\n"
            "                           when it has nothing left to do, with its summary on stdout\n"
            "  --dump-state FILE        write each object's path, active flag and world position at exit\n"
+           "  --frame-times FILE       write each frame's real length in milliseconds, one a line\n"
            "  --scene FILE             start with this scene file instead of scene 0\n"
            "  --size WxH               window (or headless frame) size in pixels, default 1280x720\n"
            "  --help                   this text\n"

@@ -88,7 +88,7 @@ void Renderer::Init(SDL_Renderer* renderer, const std::string& fontPath) {
 Renderer::~Renderer() {
     sprites_.reset();
     texts_.reset();
-    if (target_) SDL_DestroyTexture(target_);
+    if (captured_) SDL_FreeSurface(captured_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -107,20 +107,8 @@ int Renderer::Height() const {
     return h;
 }
 
-bool Renderer::PrepareTarget() {
-    int w = Width(), h = Height();
-    if (w <= 0 || h <= 0) return false;
-    int tw = 0, th = 0;
-    if (target_ && SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h) return true;
-    if (target_) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target_) engine::Log::Error(std::string("Frame texture could not be made: ") + SDL_GetError());
-    return target_ != nullptr;
-}
-
 void Renderer::BeginFrame(engine::Color clear) {
     sprites_->Upload(kUploadSeconds);
-    if (!surface_) SDL_SetRenderTarget(renderer_, PrepareTarget() ? target_ : nullptr);
     SDL_Color c = ToSdlColor(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -156,9 +144,24 @@ void Renderer::EndFrame() {
         SDL_RenderFlush(renderer_);
         return;
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    if (target_) SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    if (capture_) {
+        capture_ = false;
+        capturedAt_ = framesDrawn_;
+        if (captured_) SDL_FreeSurface(captured_);
+        captured_ = ReadBackBuffer();
+        if (!captured_) engine::Log::Warning(std::string("The frame could not be read: ") + SDL_GetError());
+    }
     SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* Renderer::ReadBackBuffer() {
+    int w = Width(), h = Height();
+    SDL_Surface* s = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
 }
 
 SDL_Surface* Renderer::ReadFrame() {
@@ -166,19 +169,7 @@ SDL_Surface* Renderer::ReadFrame() {
         SDL_RenderFlush(renderer_);
         return SDL_DuplicateSurface(surface_);
     }
-    int w = 0, h = 0;
-    if (!target_ || SDL_QueryTexture(target_, nullptr, nullptr, &w, &h) != 0) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, target_);
-    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
-    SDL_SetRenderTarget(renderer_, current);
-    if (rc != 0) {
-        SDL_FreeSurface(s);
-        return nullptr;
-    }
-    return s;
+    return captured_ && capturedAt_ == framesDrawn_ ? SDL_DuplicateSurface(captured_) : nullptr;
 }
 
 bool Renderer::SaveScreenshot(const std::string& pngPath) {
