@@ -54,12 +54,14 @@ struct Stage {
         }
     }
     void Prepare() {
-        std::vector<sdlback::SpriteTextures::Want> wants;
+        std::vector<SpriteWant> wants;
         float ppu = engine.MainCamera()->PixelsPerUnit();
         for (auto& o : engine.Objects())
             if (auto* s = o->GetComponent<SpriteRenderer>(); s && s->sprite)
-                wants.push_back({s->sprite.get(), {s->sprite->size.x * ppu, s->sprite->size.y * ppu}});
+                wants.push_back({s->sprite->path, s->sprite->fullPath, s->sprite->size,
+                                 {s->sprite->size.x * ppu, s->sprite->size.y * ppu}});
         renderer->Prepare(wants);
+        renderer->Sprites().Finish();
     }
 };
 

@@ -23,7 +23,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_en
 
 Engine::~Engine() {
     sequences_.StopEverything();
-    for (auto& o : objects_) o->destroyed_ = true;
+    for (auto& o : objects_) o->destroyed_ = true, o->activeInHierarchy_ = false;
     for (auto& o : objects_)
         for (auto& c : o->components_) c->OnDestroy();
     objects_.clear();
@@ -42,6 +42,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
+        o->RefreshActive();
     }
     return o;
 }
@@ -54,6 +55,7 @@ void Engine::Destroy(GameObject* object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroyed_ = true;
+        o->activeInHierarchy_ = false;
         for (auto& c : o->components_) sequences_.StopAll(c.get()), sequences_.CancelInvoke(c.get(), "");
         for (GameObject* c : o->children_) stack.push_back(c);
     }
@@ -288,7 +290,7 @@ void Engine::Frame(float dt, double realNow) {
     double real = realNow >= 0 ? realNow : Time::RealtimeSinceStartup() + dt;
     Time::SetReal(real);
     for (std::size_t i = 0; i < frameStartHooks_.size(); ++i) {
-        auto hook = frameStartHooks_[i].second;  // a hook may add or remove hooks
+        auto hook = frameStartHooks_[i].second;  // a copy: a hook may add or remove hooks
         hook(dt);
     }
     scenes_.PollPreparation();
@@ -316,7 +318,7 @@ void Engine::Frame(float dt, double realNow) {
     n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
+        if (c && c->started_ && c->updates_ && c->IsActiveAndEnabled()) c->Update();
     }
 
     sequences_.Tick(Time::Now(), Time::FrameCount());

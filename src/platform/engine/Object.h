@@ -88,7 +88,8 @@ public:
     Engine& engine() const { return engine_; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date on every change below, since every frame asks it of every component.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     GameObject* Parent() const { return parent_; }
@@ -132,9 +133,11 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> c);
     void PropagateActive(bool wasActive);
+    void RefreshActive();  // this subtree's activeInHierarchy_ after a change above it
 
     Engine& engine_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;
@@ -167,7 +170,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The default does nothing, and the frame loop then leaves the component out of its updates.
+    virtual void Update() { updates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnPointerDown() {}
@@ -214,6 +218,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool updates_ = true;         // false once the default Update has run
     std::string typeName_;
     std::map<std::string, MessageHandler, std::less<>> messages_;
 };
