@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -159,6 +163,8 @@ int App::StartEngineAndBackends() {
         renderer_ = sdlback::Renderer::ForWindow(window_->Handle(), font, error);
     }
     if (!renderer_) return Fail(kExitFailure, error);
+    // A run that never draws makes no pictures ahead either.
+    renderer_->Sprites().SetPrepares(Draws());
     Log::Info("Renderer " + renderer_->Name() + ", " + std::to_string(renderer_->Width()) + "x" +
               std::to_string(renderer_->Height()) + " pixels; assets from " + roots.root);
     StartAudio();
@@ -452,6 +458,12 @@ int App::Cleanup() {
 // ---- the desktop loop ----
 
 int App::Run(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures are made on worker threads and freed on this one, megabytes at a time. Left to
+    // itself glibc raises its mmap threshold after the first such free and keeps later pictures
+    // in its heaps, where freed memory is not given back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseOptions(args);
     if (parsed.help) {

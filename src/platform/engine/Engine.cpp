@@ -1,8 +1,10 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Render.h"
@@ -168,6 +170,51 @@ void Engine::RemoveDestroyed() {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
                    objects_.end());
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+}
+
+// ---- preparing what is about to be shown ----
+
+namespace {
+void CollectSprites(const FieldType& t, void* p, std::vector<const SpriteAsset*>& out) {
+    switch (t.kind) {
+        case FieldKind::Sprite:
+            if (auto& s = *static_cast<SpriteRef*>(p)) out.push_back(s.get());
+            break;
+        case FieldKind::List:
+            for (std::size_t i = 0, n = t.size(p); i < n; ++i) CollectSprites(*t.element, t.at(p, i), out);
+            break;
+        case FieldKind::Struct: {
+            FieldList inner;
+            t.fields(p, inner);
+            for (const Field& f : inner.Fields()) CollectSprites(*f.type, f.ptr, out);
+            break;
+        }
+        default: break;
+    }
+}
+}  // namespace
+
+void Engine::PrepareToShow(GameObject* root) {
+    if (!root || !renderer_) return;
+    Camera* cam = MainCamera();
+    float ppu = cam ? cam->PixelsPerUnit() : static_cast<float>(ScreenHeight()) * 0.5f;
+    std::vector<SpriteWant> wants;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        Vec3 scale = o->transform.LossyScale();
+        for (auto& c : o->components_) {
+            std::vector<const SpriteAsset*> sprites;
+            FieldList list = FieldsOf(*c);
+            for (const Field& f : list.Fields()) CollectSprites(*f.type, f.ptr, sprites);
+            for (const SpriteAsset* s : sprites)
+                wants.push_back({s->path, s->fullPath, s->size,
+                                 {s->size.x * std::fabs(scale.x) * ppu, s->size.y * std::fabs(scale.y) * ppu}});
+        }
+        for (GameObject* ch : o->children_) stack.push_back(ch);
+    }
+    renderer_->Prepare(wants);
 }
 
 // ---- the frame ----

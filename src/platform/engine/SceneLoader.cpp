@@ -373,6 +373,7 @@ struct AssetCollector {
     std::vector<SceneSprite>* sprites;
     std::vector<std::string>* clips;
     Vec2 scale;
+    bool shown;
 };
 
 // Writes one field's value from JSON. The check pass writes into the probe (so lists and
@@ -445,7 +446,7 @@ private:
             Expected(at, sprite ? "a sprite path or null" : "a sound clip path or null", v);
         if (pass_ == Pass::Scan && found_ && v.is_string()) {
             if (sprite)
-                found_->sprites->push_back({v.get<std::string>(), found_->scale});
+                found_->sprites->push_back({v.get<std::string>(), found_->scale, found_->shown});
             else
                 found_->clips->push_back(v.get<std::string>());
         }
@@ -564,13 +565,13 @@ public:
         try {
             ReadRoot(display, nullptr);
             ForEach(roots_, [&](ObjectPlan& o) {
-                AssetCollector found{&out.sprites, &out.clips, WorldScale(o)};
+                AssetCollector found{&out.sprites, &out.clips, WorldScale(o), ShownAtStart(o)};
                 for (ComponentPlan& c : o.components) {
                     FieldList list = FieldsOf(*c.probe);
                     FieldWriter(paths_, assets_, o, Pass::Scan, &found).WriteFields(c.fields, list, c.type);
                     CodeAssets code;
                     c.probe->AssetsLoadedInCode(code);
-                    for (std::string& p : code.sprites) out.sprites.push_back({std::move(p), found.scale});
+                    for (std::string& p : code.sprites) out.sprites.push_back({std::move(p), found.scale, found.shown});
                     for (std::string& p : code.clips) out.clips.push_back(std::move(p));
                 }
             });
@@ -868,6 +869,12 @@ private:
         }
         for (auto& child : p.children) Create(*child, o);
         return o;
+    }
+
+    static bool ShownAtStart(const ObjectPlan& o) {
+        for (const ObjectPlan* p = &o; p; p = p->parent)
+            if (!p->active) return false;
+        return true;
     }
 
     static Vec2 WorldScale(const ObjectPlan& o) {

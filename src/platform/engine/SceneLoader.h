@@ -46,6 +46,7 @@ class GameObject;
 struct SceneSprite {
     std::string path;
     Vec2 scale;
+    bool shown = true;  // on an object active in the files' hierarchy: seen as the scene opens
 };
 struct SceneAssets {
     bool ok = false;

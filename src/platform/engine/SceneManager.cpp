@@ -65,7 +65,7 @@ void SceneManager::Prepare(int buildIndex) {
         SceneAssets listed = SceneLoader::ListAssets(assets, path);
         std::set<std::pair<std::string, std::pair<float, float>>> seen;
         for (const SceneSprite& s : listed.sprites) {
-            if (!seen.insert({s.path, {s.scale.x, s.scale.y}}).second) continue;
+            if (!s.shown || !seen.insert({s.path, {s.scale.x, s.scale.y}}).second) continue;
             std::string full = assets.Resolve(s.path), problem;
             Vec2 size;
             if (Assets::ReadSpriteFile(full, size, problem)) found.sprites.push_back({s.path, full, size, s.scale});

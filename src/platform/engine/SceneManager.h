@@ -38,8 +38,9 @@ public:
     int LoadCount() const { return loads_; }
 
     // Reads a scene's files on a worker thread and, once read, has the renderer and the audio
-    // backend make ready in the background every picture and sound it names, so that loading
-    // it later only binds what is ready. Changes nothing the game sees.
+    // backend make ready in the background the pictures it shows as it opens and every sound
+    // it names, so that loading it later only binds what is ready. Screens that start switched
+    // off are left for Engine::PrepareToShow. Changes nothing the game sees.
     void Prepare(int buildIndex);
     // Hands a finished read to the backends; the frame loop calls it.
     void PollPreparation();

@@ -15,6 +15,8 @@ namespace sdlback {
 namespace {
 // Turning finished rasters into textures takes at most this much of a frame.
 constexpr double kUploadSeconds = 0.004;
+// Texture memory kept, in screens of pixels: what a screen and the next need, with the shell.
+constexpr std::size_t kBudgetScreens = 12;
 
 float Distance(engine::Vec2 a, engine::Vec2 b) { return (a - b).Length(); }
 
@@ -81,6 +83,8 @@ void Renderer::Init(SDL_Renderer* renderer, const std::string& fontPath) {
     sprites_ = std::make_unique<SpriteTextures>(renderer_);
     // Headless frames are what screenshots and tests compare: every picture at its exact size.
     sprites_->SetWaitForExact(surface_ != nullptr);
+    int w = Width(), h = Height();
+    sprites_->SetBudget(static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4 * kBudgetScreens);
     wholePixels_ = name_ == "software";
     texts_ = std::make_unique<TextTextures>(renderer_, fontPath);
 }

@@ -67,6 +67,25 @@ void SpriteTextures::Clear() {
             if (SDL_Surface* s = e.raster.Get()) SDL_FreeSurface(s);
     }
     entries_.clear();
+    bytes_ = 0;
+}
+
+void SpriteTextures::Release(std::map<Key, Entry>::iterator it) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
+}
+
+void SpriteTextures::KeepWithinBudget() {
+    if (bytes_ <= budget_) return;
+    std::vector<std::map<Key, Entry>::iterator> old;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->second.texture && frame_ - it->second.drawnAt > 1) old.push_back(it);
+    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.drawnAt < b->second.drawnAt; });
+    for (auto it : old) {
+        if (bytes_ <= budget_) break;
+        Release(it);
+    }
 }
 
 RasterSize SpriteTextures::RasterSizeFor(engine::Vec2 worldSize, engine::Vec2 onScreen, int screenHeight) {
@@ -95,6 +114,10 @@ SDL_Texture* SpriteTextures::Finish(const Key& key, Entry& e) {
     SDL_Surface* surface = e.raster.Get();
     e.raster = {};
     e.texture = surface ? MakeTexture(renderer_, surface) : nullptr;
+    if (e.texture) {
+        e.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+        bytes_ += e.bytes;
+    }
     if (surface) SDL_FreeSurface(surface);
     if (!e.texture) {
         const std::string& file = std::get<0>(key);
@@ -141,6 +164,10 @@ SDL_Texture* SpriteTextures::LoadBitmap(const engine::SpriteAsset& sprite) {
     Entry& e = entries_[key];
     e.path = sprite.path;
     e.texture = t;
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    bytes_ += e.bytes;
     return t;
 }
 
@@ -170,12 +197,19 @@ SDL_Texture* SpriteTextures::Get(const engine::SpriteAsset& sprite, engine::Vec2
 }
 
 void SpriteTextures::Prepare(const std::vector<engine::SpriteWant>& wants, int screenHeight) {
+    if (!prepares_) return;
     for (const engine::SpriteWant& w : wants) {
         if (IsBitmap(w.fullPath) || failed_.count(w.fullPath)) continue;
         RasterSize size = RasterSizeFor(w.size, w.onScreen, screenHeight);
         Key key{w.fullPath, size.w, size.h};
         auto it = entries_.find(key);
-        if (it == entries_.end()) Start(key, w.path).keep = true;
+        if (it == entries_.end()) {
+            Entry& e = Start(key, w.path);
+            e.keep = true;
+            e.drawnAt = frame_;
+        } else {
+            it->second.drawnAt = std::max(it->second.drawnAt, frame_);  // about to be shown: keep it
+        }
     }
 }
 
@@ -185,10 +219,11 @@ void SpriteTextures::Upload(double seconds) {
         auto next = std::next(it);
         if (!it->second.texture && it->second.raster.Ready()) {
             Finish(it->first, it->second);
-            if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds) return;
+            if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds) break;
         }
         it = next;
     }
+    KeepWithinBudget();
 }
 
 void SpriteTextures::Finish() {
@@ -213,8 +248,8 @@ void SpriteTextures::Sweep(std::uint64_t frames) {
         Entry& e = it->second;
         bool superseded = e.texture && !e.keep && frame_ - e.drawnAt > frames && newest[std::get<0>(it->first)] > e.drawnAt;
         if (superseded) {
-            SDL_DestroyTexture(e.texture);
-            it = entries_.erase(it);
+            auto gone = it++;
+            Release(gone);
         } else {
             ++it;
         }
@@ -227,16 +262,6 @@ std::size_t SpriteTextures::Count() const {
 
 std::size_t SpriteTextures::Pending() const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& kv) { return !kv.second.texture; }));
-}
-
-std::size_t SpriteTextures::TextureBytes() const {
-    std::size_t bytes = 0;
-    for (auto& [key, e] : entries_) {
-        int w = 0, h = 0;
-        if (e.texture && SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h) == 0)
-            bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    }
-    return bytes;
 }
 
 bool SpriteTextures::Has(const std::string& file, RasterSize size) const {

@@ -12,6 +12,7 @@
 // picture is drawn from another raster of it already there.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -44,6 +45,10 @@ public:
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
     void SetWaitForExact(bool wait) { waitForExact_ = wait; }
+    // Textures beyond this many bytes are let go, those drawn longest ago first; what was just
+    // drawn or prepared stays.
+    void SetBudget(std::size_t bytes) { budget_ = bytes; }
+    void SetPrepares(bool on) { prepares_ = on; }  // off: Prepare does nothing (a run that never draws)
 
     // The texture for the whole picture drawn `onScreen` pixels large; nullptr (and one
     // warning) when the file cannot be read.
@@ -56,7 +61,7 @@ public:
     // Every raster asked for so far made into a texture (start-up, tests).
     void Finish();
     // Now and then lets go of textures not drawn for a while whose picture has been drawn at
-    // another size since.
+    // another size since, and of the least recently drawn beyond the budget.
     void EndFrame();
     void Sweep(std::uint64_t frames);
 
@@ -65,7 +70,7 @@ public:
 
     std::size_t Count() const;    // textures
     std::size_t Pending() const;  // rasters not yet textures
-    std::size_t TextureBytes() const;
+    std::size_t TextureBytes() const { return bytes_; }
     bool Has(const std::string& file, RasterSize size) const;
     void Clear();  // after the renderer's textures are lost
 
@@ -75,7 +80,8 @@ private:
         std::string path;  // for messages
         SDL_Texture* texture = nullptr;
         engine::Job<SDL_Surface*> raster;
-        std::uint64_t drawnAt = 0;
+        std::uint64_t drawnAt = 0;  // or prepared at
+        std::size_t bytes = 0;
         bool keep = false;  // prepared for a scene: kept until it has been drawn once
     };
     Entry& Start(const Key& key, const std::string& path);
@@ -83,6 +89,8 @@ private:
     SDL_Texture* StandIn(const std::string& file) const;  // another raster of the picture
     Entry* Larger(const std::string& file, RasterSize size);
     SDL_Texture* LoadBitmap(const engine::SpriteAsset& sprite);
+    void Release(std::map<std::tuple<std::string, int, int>, Entry>::iterator it);
+    void KeepWithinBudget();
 
     SDL_Renderer* renderer_;
     engine::WorkerPool& pool_;
@@ -90,7 +98,10 @@ private:
     std::map<Key, Entry> entries_;
     std::set<std::string> failed_;
     std::uint64_t frame_ = 1;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = SIZE_MAX;
     bool waitForExact_ = true;
+    bool prepares_ = true;
 };
 
 }  // namespace sdlback
