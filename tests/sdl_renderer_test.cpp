@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/WorkerPool.h"
 #include "platform/sdl/Geometry.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlRuntime.h"
@@ -367,3 +369,56 @@ TEST(SdlRendererLarge, TurnedPictureLargerThanTheFrameDrawsAndKeepsItsHalves) {
     SDL_FreeSurface(argb);
     fs::remove_all(dir);
 }
+
+namespace {
+
+// Rasters asked for ahead come ready without a draw; within the budget the least recently
+// drawn go first, and a window's draw never waits for a raster another size can stand in for.
+TEST_F(SdlRendererTest, PreparedRastersBecomeTexturesWithoutADraw) {
+    SpriteTextures& sprites = renderer_->Sprites();
+    sprites.Prepare({{halves_.path, halves_.fullPath, halves_.size, {50, 50}},
+                     {halves_.path, halves_.fullPath, halves_.size, {25, 25}}},
+                    renderer_->Height());
+    sprites.Finish();
+    EXPECT_EQ(sprites.Pending(), 0u);
+    EXPECT_TRUE(sprites.Has(halves_.fullPath, {50, 50}));
+    EXPECT_TRUE(sprites.Has(halves_.fullPath, {25, 25}));
+    EXPECT_EQ(sprites.TextureBytes(), (50u * 50 + 25 * 25) * 4);
+}
+
+TEST_F(SdlRendererTest, TexturesBeyondTheBudgetGoLeastRecentlyDrawnFirst) {
+    SpriteAsset other = Sprite("other.svg", kHalves, {1, 1});
+    SpriteTextures& sprites = renderer_->Sprites();
+    auto draw = [&](const SpriteAsset& s) {
+        renderer_->BeginFrame(Color::White());
+        renderer_->DrawSprite(s, RectQuad(0, 0, 50, 50), Color::White());
+        renderer_->EndFrame();
+    };
+    draw(halves_);
+    draw(other);
+    draw(other);
+    sprites.SetBudget(50 * 50 * 4);
+    sprites.Upload(0);
+    EXPECT_FALSE(sprites.Has(halves_.fullPath, {50, 50})) << "the picture drawn longest ago stayed";
+    EXPECT_TRUE(sprites.Has(other.fullPath, {50, 50}));
+    draw(halves_);  // made again when it is drawn again
+    EXPECT_TRUE(sprites.Has(halves_.fullPath, {50, 50}));
+}
+
+TEST_F(SdlRendererTest, NotWaitingDrawsAnotherRasterWhileTheRightOneIsMade) {
+    engine::WorkerPool pool(1);
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    pool.Run([gate] { gate.wait(); return 0; });  // the only worker is busy until the test lets it go
+    sdlback::SpriteTextures sprites(renderer_->Handle(), pool);
+    sprites.SetWaitForExact(false);
+    EXPECT_NE(sprites.Get(halves_, {50, 50}, 100), nullptr) << "with nothing to stand in, the draw makes its raster";
+    SDL_Texture* small = sprites.Get(halves_, {50, 50}, 100);
+    sprites.Prepare({{halves_.path, halves_.fullPath, halves_.size, {100, 100}}}, 100);
+    EXPECT_EQ(sprites.Get(halves_, {100, 100}, 100), small) << "the draw waited for the larger raster";
+    release.set_value();
+    sprites.Finish();
+    EXPECT_NE(sprites.Get(halves_, {100, 100}, 100), small);
+}
+
+}  // namespace
