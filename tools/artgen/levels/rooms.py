@@ -12,7 +12,9 @@ ROOM = {
 }
 
 
-def wall(p, room, floor_y=860):
+def wall(p, room, floor_y=860, w=W, h=H):
+    """The wall, cornice, skirting and floor over a w x h canvas (the whole 16:9 screen by default)."""
+    W, H = w, h
     r = ROOM[room]
     col, pc = r['wall'], r['pat_col']
     p.rect(0, 0, W, floor_y, p.g(col, 0.25, 0.06), rx=0, sw=0)
