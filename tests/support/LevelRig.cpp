@@ -5,6 +5,7 @@
 
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -46,6 +47,8 @@ LevelRig::LevelRig(LevelSetup setup) {
     audio_.lengths = std::move(setup.clipLengths);
     engine::EngineConfig config = Harness::DefaultConfig();
     config.extraAssetRoots.push_back(GeneratedAssets().string());
+    config.screenWidth = setup.screenWidth;
+    config.screenHeight = setup.screenHeight;
     h_ = std::make_unique<Harness>(config);
     h_->dt = setup.dt;
     if (setup.decodedAudio) {
@@ -55,6 +58,11 @@ LevelRig::LevelRig(LevelSetup setup) {
         h_->engine.SetAudio(&audio_);
     }
     if (!h_->LoadFile("scenes/game.json").ok) return;
+    // The game scene's own camera keeps the wide scenes' width in view on narrow screens; the
+    // harness's steps aside so that presses and tests see what a player sees.
+    h_->camera->gameObject().SetActive(false);
+    h_->camera = engine::Camera::Main();
+    if (!h_->camera) ADD_FAILURE() << "the game scene has no camera";
     h_->Step();  // the scene's start
     engine::GameObject* manager = Find("GameManager");
     gm_ = manager ? manager->GetComponent<C_GameMananger>() : nullptr;

@@ -46,6 +46,7 @@ struct LevelSetup {
     float dt = 0.02f;                   // game seconds a frame
     bool decodedAudio = false;          // the clips' own lengths, as a headless run has them; nothing kept
     std::map<std::string, double> clipLengths;  // clip path -> seconds, for the recorded sound
+    int screenWidth = 1280, screenHeight = 720;  // pixels
 
     LevelSetup& Seed(std::uint64_t s) {
         seed = s;
@@ -53,6 +54,11 @@ struct LevelSetup {
     }
     LevelSetup& FrameTime(float seconds) {
         dt = seconds;
+        return *this;
+    }
+    LevelSetup& Screen(int width, int height) {
+        screenWidth = width;
+        screenHeight = height;
         return *this;
     }
     LevelSetup& DecodedAudio() {
