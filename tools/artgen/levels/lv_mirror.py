@@ -84,11 +84,6 @@ def _frame(p):
     X, Y, RX, RY = ux(cx), uy(cy), rx * U, ry * U
     gold = '#FFD23F'
     rim = '#C7AAF0'
-    # stand legs down to the chest of drawers
-    top = uy(DRESSER[2])
-    for s in (-1, 1):
-        p.path('M%s,%s L%s,%s L%s,%s L%s,%s Z' % (f(X + s * RX * 0.5 - 18), f(Y + RY * 0.7), f(X + s * RX * 0.5 + 18), f(Y + RY * 0.7),
-               f(X + s * RX * 0.62 + 20), f(top + 4), f(X + s * RX * 0.62 - 20), f(top + 4)), p.g('#C9803F'))
     p.ellipse(X, Y, RX + RING, RY + RING, 'none', sw=RING + 12, stroke=OL)
     p.ellipse(X, Y, RX + RING / 2, RY + RING / 2, 'none', sw=RING, stroke=rim)
     p.ellipse(X, Y, RX + RING * 0.72, RY + RING * 0.72, 'none', sw=8, stroke=lighten(rim, 0.45))
@@ -108,6 +103,16 @@ def _frame(p):
     for s in (-1, 1):
         p.path('M%s,%s L%s,%s L%s,%s Z' % (f(X), f(ty - 22), f(X + s * 70), f(ty - 60), f(X + s * 70), f(ty + 12)), p.g('#FF8FB1'), sw=5)
     p.circle(X, ty - 22, 18, p.g('#FF8FB1'), sw=5)
+
+
+def _stand(p):
+    """The mirror's legs down to the chest of drawers, drawn before the glass covers their tops."""
+    cx, cy, rx, ry = MIRROR
+    X, Y, RX, RY = ux(cx), uy(cy), rx * U, ry * U
+    top = uy(DRESSER[2])
+    for s in (-1, 1):
+        p.path('M%s,%s L%s,%s L%s,%s L%s,%s Z' % (f(X + s * RX * 0.5 - 18), f(Y + RY * 0.7), f(X + s * RX * 0.5 + 18), f(Y + RY * 0.7),
+               f(X + s * RX * 0.62 + 20), f(top + 4), f(X + s * RX * 0.62 - 20), f(top + 4)), p.g('#C9803F'))
 
 
 def _dresser(p):
@@ -145,6 +150,7 @@ def background(p):
     rooms.plant(p, ux(-1.55), uy(FLOOR_Y) + 6, 1.3, '#6EC6F0')
     rooms.rug(p, ux(-0.2), uy(FLOOR_Y) + 160, 700, 60, '#FF8FB1', '#FFC2D6')
     _dresser(p)
+    _stand(p)
     _reflection(p)
     _frame(p)
 
