@@ -456,8 +456,9 @@ TYPED_TEST(GlassLevel, TheRagLeavesAndASecondPassesBeforeTheCelebration) {
         << "the rag is still on the screen";
     EXPECT_EQ(this->gm_->_countWinLevel, 0) << "the win came before the celebration";
     this->rig_->Release();
-    ASSERT_TRUE(this->rig_->StepUntil([&] { return this->gm_->e_level == E_Level::hause; }, 30));
+    ASSERT_TRUE(this->rig_->StepUntil([&] { return this->gm_->e_level == E_Level::hause && !this->rig_->Switching(); }, 30));
     EXPECT_EQ(this->gm_->_countWinLevel, 1);
+    EXPECT_FALSE(this->LongSoundPlaying()) << "the rub plays on in the house";
 }
 
 TYPED_TEST(GlassLevel, OnlyTheCountReachingExactlyZeroEndsTheLevel) {
