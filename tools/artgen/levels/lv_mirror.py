@@ -155,12 +155,6 @@ def background(p):
     _frame(p)
 
 
-def spot(kind, seed):
-    def draw(p):
-        wipes.smudge(p, SPOT_W, SPOT_H, seed, kind)
-    return draw
-
-
 def smear(p):
     """A big greasy swipe across the lower glass, with a little handprint at its end."""
     w, h = SMEAR_W, SMEAR_H
@@ -184,28 +178,11 @@ def shelf(p):
     p.shine(w * 0.3, 48, 60, 5, 0.5)
 
 
-def sponge(p):
-    wipes.sponge(p, TOOL_W, TOOL_H, '#FF8FB1', '#A77FE0')
-
-
-def rag(p):
-    wipes.rag(p, TOOL_W, TOOL_H + 10, '#C7AAF0', 'heart')
-
-
-def spray(p):
-    wipes.spray(p, SPRAY_W, SPRAY_H, 9)
-
-
 ART = {'background': (wipes.WIDE_W, wipes.WIDE_H, background, False),
        'smear': (SMEAR_W, SMEAR_H, smear, False),
-       'shelf': (SHELF_W, SHELF_H, shelf, False),
-       'sponge': (TOOL_W, TOOL_H, sponge, False),
-       'rag': (TOOL_W, TOOL_H + 10, rag, False),
-       'spray': (SPRAY_W, SPRAY_H, spray, False)}
-for i, k in enumerate(SPOT_KINDS):
-    ART['mud_%d' % (i + 1)] = (SPOT_W, SPOT_H, spot(k, 23 + i * 7), False)
-for i, k in enumerate(('one', 'two', 'puff')):
-    ART['foam_%d' % (i + 1)] = (wipes.FOAM_SIZE, wipes.FOAM_SIZE, wipes.foam(k), False)
+       'shelf': (SHELF_W, SHELF_H, shelf, False)}
+ART.update(wipes.smudges(SPOT_KINDS, SPOT_W, SPOT_H, 23))
+ART.update(wipes.tool_art(TOOL_W, TOOL_H, SPRAY_W, SPRAY_H, ('#FF8FB1', '#A77FE0'), '#C7AAF0', 'heart', 9))
 
 _WAIT = (EDGE[0] + WAIT_LOCAL_X, EDGE[1])
 SHEET = {

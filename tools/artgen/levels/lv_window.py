@@ -144,32 +144,9 @@ def background(p):
     _bucket(p)
 
 
-def mud(kind, seed):
-    def draw(p):
-        wipes.smudge(p, MUD_W, MUD_H, seed, kind)
-    return draw
-
-
-def sponge(p):
-    wipes.sponge(p, TOOL_W, TOOL_H, '#FFD23F', '#7CC96B')
-
-
-def rag(p):
-    wipes.rag(p, TOOL_W, TOOL_H + 10, '#6EC6F0', 'star')
-
-
-def spray(p):
-    wipes.spray(p, SPRAY_W, SPRAY_H)
-
-
-ART = {'background': (wipes.WIDE_W, wipes.WIDE_H, background, False),
-       'sponge': (TOOL_W, TOOL_H, sponge, False),
-       'rag': (TOOL_W, TOOL_H + 10, rag, False),
-       'spray': (SPRAY_W, SPRAY_H, spray, False)}
-for i, k in enumerate(MUD_KINDS):
-    ART['mud_%d' % (i + 1)] = (MUD_W, MUD_H, mud(k, 11 + i * 5), False)
-for i, k in enumerate(('one', 'two', 'puff')):
-    ART['foam_%d' % (i + 1)] = (wipes.FOAM_SIZE, wipes.FOAM_SIZE, wipes.foam(k), False)
+ART = {'background': (wipes.WIDE_W, wipes.WIDE_H, background, False)}
+ART.update(wipes.smudges(MUD_KINDS, MUD_W, MUD_H, 11))
+ART.update(wipes.tool_art(TOOL_W, TOOL_H, SPRAY_W, SPRAY_H, ('#FFD23F', '#7CC96B'), '#6EC6F0', 'star', 7))
 
 _WAIT = (BUCKET_X, TOOLS_HOLDER[1] - 0.6)
 SHEET = {

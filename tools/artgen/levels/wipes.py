@@ -99,6 +99,23 @@ def smudge(p, w, h, seed, kind):
         p.circle(rnd.uniform(w * 0.15, w * 0.85), rnd.uniform(h * 0.15, h * 0.85), rnd.uniform(5, 11), MUD_DARK, sw=0, op=0.55)
 
 
+def smudges(kinds, w, h, first_seed, name='mud_%d'):
+    """ART entries of smudge pictures, one of each kind, named mud_1, mud_2, ..."""
+    def one(kind, seed):
+        return lambda p: smudge(p, w, h, seed, kind)
+    return {name % (i + 1): (w, h, one(k, first_seed + i * 5), False) for i, k in enumerate(kinds)}
+
+
+def tool_art(tool_w, tool_h, spray_w, spray_h, sponge_colours, rag_colour, motif, spray_seed):
+    """ART entries of a glass level's foam pictures, spray, sponge and rag."""
+    art = {'sponge': (tool_w, tool_h, lambda p: sponge(p, tool_w, tool_h, *sponge_colours), False),
+           'rag': (tool_w, tool_h + 10, lambda p: rag(p, tool_w, tool_h + 10, rag_colour, motif), False),
+           'spray': (spray_w, spray_h, lambda p: spray(p, spray_w, spray_h, spray_seed), False)}
+    for i, k in enumerate(('one', 'two', 'puff')):
+        art['foam_%d' % (i + 1)] = (FOAM_SIZE, FOAM_SIZE, foam(k), False)
+    return art
+
+
 # foam ---------------------------------------------------------------------------
 
 FOAM_LINE = '#9C8AD8'
