@@ -8,6 +8,17 @@ engine::Sequence FloorTool::IEStartGame() {
     Arrived();
 }
 
+engine::Sequence FloorTool::Pulse(const std::vector<engine::GameObject*>* objects, const engine::MotionCurve* curve) {
+    constexpr float kPulseSpeed = 0.8f;
+    for (float step = 0; step < 1;) {
+        step += engine::Time::DeltaTime() * kPulseSpeed;
+        float v = curve->Evaluate(step);
+        for (engine::GameObject* o : *objects)
+            if (o) o->transform.localScale = {v, v, 1};
+        co_await engine::NextFrame{};
+    }
+}
+
 engine::Sequence FloorTool::IEReturn() {
     ReturnBegins();
     _activ = false;
