@@ -592,6 +592,7 @@ TEST(GlassManagers, BadSceneDataIsReportedByNameAndNothingBreaks) {
         ASSERT_TRUE(level);
         level->StartGame();
         for (const std::string& e : c.errors) EXPECT_TRUE(h.Logged(e)) << e;
+        EXPECT_TRUE(h.Logged(std::string(c.type) + " on Level: c_remuveHauseLevel is not set"));
         EXPECT_TRUE(a->ActiveSelf() && b->ActiveSelf());
         EXPECT_EQ(a->transform.localPosition, (Vec3{0.5f, 0.5f, 0})) << "the one place went elsewhere";
         EXPECT_EQ(b->transform.localPosition, (Vec3{-0.4f, 0, 0})) << "a spot without a place moved";

@@ -37,6 +37,7 @@ public:
         StopSequence("IEStartGame");
         StopSequence("IEDone");
         BeforeStart();
+        Need(c_remuveHauseLevel, "c_remuveHauseLevel");
         l_pos.clear();
         l_pos.insert(l_pos.end(), _mudPos.begin(), _mudPos.end());
         PlaceDirt();

@@ -1,4 +1,4 @@
-"""Writes the placing-level SVGs into assets/sprites/levels/<level>/.
+"""Writes the level SVGs into assets/sprites/levels/<level>/.
 
     python3 build.py [level ...]          all levels when none is named
     python3 build.py --sheet [level ...]  also writes /tmp/levels_<level>.png contact sheets (needs rsvg-convert)
