@@ -46,6 +46,10 @@ LevelRig::LevelRig(LevelSetup setup) {
     audio_.lengths = std::move(setup.clipLengths);
     engine::EngineConfig config = Harness::DefaultConfig();
     config.extraAssetRoots.push_back(GeneratedAssets().string());
+    if (setup.screenWidth > 0 && setup.screenHeight > 0) {
+        config.screenWidth = setup.screenWidth;
+        config.screenHeight = setup.screenHeight;
+    }
     h_ = std::make_unique<Harness>(config);
     h_->dt = setup.dt;
     if (setup.decodedAudio) {
