@@ -58,8 +58,8 @@ def hammer(p):
         p.line(x, -12, x, 12, darken('#E8553D', 0.25), sw=4, detail=True)
     # the head: the striking face up, the claw curling down and back
     p.path('M52,-2 L52,-58 Q52,-72 66,-72 L112,-72 Q126,-72 126,-58 L126,-2 Z', p.g(METAL, 0.3, 0.15))
-    p.path('M52,-4 L126,-4 Q132,40 104,72 Q92,76 88,64 Q100,40 92,18 Q80,40 58,58 Q46,62 44,50 Q60,26 52,-4 Z',
-           p.g(METAL, 0.2, 0.18))
+    p.path('M52,-4 L126,-4 C126,44 96,70 44,78 C34,80 30,70 38,64 C62,50 68,26 60,-4 Z', p.g(METAL, 0.2, 0.18))
+    p.stroke_path('M100,4 Q94,40 58,62', darken(METAL, 0.35), sw=4)
     p.line(60, -40, 118, -40, darken(METAL, 0.2), sw=4, detail=True)
     p.shine(70, -56, 8, 8, 0.8)
 
@@ -265,23 +265,26 @@ def lid_open(p):
 
 def hand(p):
     skin, sleeve = '#FFCFA3', '#6EC6F0'
+    shade = darken(skin, 0.18)
     p.path('M400,150 L900,150 L900,326 L400,326 Q372,238 400,150 Z', p.g(sleeve, 0.2, 0.1))
     for x in (520, 640, 760, 880):
         p.rect(x - 22, 150, 44, 176, '#FFFFFF', rx=0, sw=0, op=0.45)
     p.path('M400,150 L900,150 M400,326 L900,326', 'none', sw=6)
-    # the palm turned up, the fingers stretched out to the left with their tips curled up
-    p.path('M404,176 Q300,166 190,170 L70,176 Q36,170 30,146 Q28,124 46,120 Q64,120 70,140 L92,150 Q200,146 330,140 '
-           'Q380,140 410,150 Z', p.g(skin, 0.2, 0.08))
-    p.path('M410,170 Q420,250 392,300 Q330,312 220,290 Q120,270 70,250 Q40,240 40,214 Q42,186 70,176 L404,172 Z',
-           p.g(skin, 0.15, 0.12))
-    for y in (200, 226):
-        p.stroke_path('M60,%d Q120,%d 190,%d' % (y, y + 8, y + 10), darken(skin, 0.25), sw=5)
-    p.stroke_path('M46,180 Q60,150 50,126', darken(skin, 0.2), sw=4)
+    # the fingers behind the first one, their tips curled up to cradle the tool
+    for dx, dy in ((64, -4), (108, -2), (150, 2)):
+        p.path('M%d,%d Q%d,%d %d,%d Q%d,%d %d,%d Q%d,%d %d,%d Z' % (
+            dx + 40, 176 + dy, dx - 4, 178 + dy, dx - 2, 146 + dy, dx + 2, 124 + dy, dx + 22, 128 + dy,
+            dx + 34, 140 + dy, dx + 40, 176 + dy), p.g(shade, 0.15, 0.05), sw=5)
+    # the palm turned up, the first finger stretched out to the left
+    p.path('M404,158 L190,164 C120,166 80,160 62,140 C52,128 34,126 30,142 C26,166 40,196 70,206 L170,222 '
+           'C230,232 260,262 300,290 C330,312 370,322 404,320 Z', p.g(skin, 0.2, 0.1))
+    p.stroke_path('M70,186 Q130,196 196,200', shade, sw=5)
+    p.stroke_path('M44,150 Q52,160 50,176', shade, sw=4)
     # the thumb, up behind the tool
-    p.path('M330,146 Q320,96 350,66 Q376,46 394,66 Q404,80 394,104 Q384,128 392,160 Z', p.g(skin, 0.25, 0.1))
-    p.stroke_path('M356,86 Q372,78 384,86', darken(skin, 0.2), sw=4)
+    p.path('M330,162 C318,120 330,80 356,70 C380,62 398,84 390,108 C384,128 386,148 394,160 Z', p.g(skin, 0.25, 0.1))
+    p.stroke_path('M356,86 Q372,78 384,86', shade, sw=4)
     p.rect(378, 140, 56, 196, p.g('#FFFFFF', 0, 0.1), rx=24)
-    p.shine(250, 186, 60, 8, 0.5)
+    p.shine(230, 188, 70, 8, 0.5)
 
 
 ART = {'background': (BG_W, BG_H, background, False),
