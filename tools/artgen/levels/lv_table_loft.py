@@ -254,7 +254,6 @@ def lid_open(p):
             (cx - half_top + 44, top + 34)], p.g(lighten(BOX_RED, 0.3), 0.1, 0.05), sw=5)
     p.path(star_d(cx - 250, (hinge + top) / 2, 40), p.g('#FFD23F', 0.25, 0.1), sw=5)
     p.path(heart_d(cx + 250, (hinge + top) / 2, 40), p.g('#FF8FB1', 0.25, 0.1), sw=5)
-    p.circle(cx, (hinge + top) / 2, 30, p.g('#6EC6F0', 0.25, 0.1), sw=5)
     p.rect(cx - half_top - 6, top - 14, 2 * half_top + 12, 30, p.g(BOX_RED, 0.2, 0.1), rx=12)
     for s in (-1, 1):
         p.rect(cx + s * 380 - 40, hinge - 14, 80, 28, p.g('#9AA0A6', 0.3, 0.1), rx=10, sw=5)
