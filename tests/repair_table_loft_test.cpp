@@ -345,13 +345,15 @@ TEST_F(TableLoftSmall, LidOpensFirstAndClosesAfterTheLast) {
         << "closing the lid did not end the level";
 }
 
+// The fields with `part` put in the place of `was`, or with `part` left out.
+std::string With(std::string fields, const std::string& was, const std::string& part) {
+    return fields.replace(fields.find(was), was.size(), part);
+}
+std::string Without(const std::string& fields, const std::string& part) { return With(fields, part, ""); }
+
 TEST(TableLoftData, BadDataIsReportedAndTheRestPlays) {
     const std::string manager = kManager;
     const std::string cap = kCap;
-    auto without = [](std::string fields, const std::string& part) {
-        fields.erase(fields.find(part), part.size());
-        return fields;
-    };
     struct Case {
         const char* name;
         std::string managerFields, capFields;
@@ -360,13 +362,13 @@ TEST(TableLoftData, BadDataIsReportedAndTheRestPlays) {
     };
     const Case cases[] = {
         {"a tool missing from the list",
-         without(manager, R"(["./Tools/A", "./Tools/B", "./Tools/C"])").insert(manager.find("[") , R"(["./Tools/A", null, "./Tools/C"])"),
+         With(manager, R"(["./Tools/A", "./Tools/B", "./Tools/C"])", R"(["./Tools/A", null, "./Tools/C"])"),
          cap, "C_TableLoftMananger on Level: c_instrument[1] is not set", 2},
-        {"no hand", without(manager, R"("mh_hand": "./Edge/Hand",)"), cap, "C_TableLoftMananger on Level: mh_hand is not set", 3},
+        {"no hand", Without(manager, R"("mh_hand": "./Edge/Hand",)"), cap, "C_TableLoftMananger on Level: mh_hand is not set", 3},
         {"no lid pictures",
-         manager, without(cap, R"("ms_capSprite": ["sprites/levels/tableLoft/lid_closed.svg", "sprites/levels/tableLoft/lid_open.svg"],)"),
+         manager, Without(cap, R"("ms_capSprite": ["sprites/levels/tableLoft/lid_closed.svg", "sprites/levels/tableLoft/lid_open.svg"],)"),
          "C_Cap on Level/Box/Lid: ms_capSprite has no picture 0 (it has 0)", 3},
-        {"no arrow mark", manager, without(cap, R"("mh_arrowParent": "../ArrowPoint",)"),
+        {"no arrow mark", manager, Without(cap, R"("mh_arrowParent": "../ArrowPoint",)"),
          "C_Cap on Level/Box/Lid: mh_arrowParent is not set", 3},
     };
     for (const Case& c : cases) {
@@ -391,11 +393,7 @@ TEST(TableLoftData, BadDataIsReportedAndTheRestPlays) {
 }
 
 TEST(TableLoftData, WithoutALidTheHandStillWorks) {
-    const std::string manager = kManager;
-    std::string fields = manager;
-    const std::string lid = R"("c_cap": "./Box/Lid",)";
-    fields.erase(fields.find(lid), lid.size());
-    placing_rig::Rig rig(SmallLevel(fields, kCap));
+    placing_rig::Rig rig(SmallLevel(Without(kManager, R"("c_cap": "./Box/Lid",)"), kCap));
     auto* level = rig.Get<C_TableLoftMananger>("Level");
     level->StartGame();
     EXPECT_TRUE(rig.h->Logged("C_TableLoftMananger on Level: c_cap is not set"));
