@@ -5,6 +5,7 @@
 #include "levels/placing/StepForm.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
+#include "shell/C_BorderAuto.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_PlayerLevelDone.h"
 
@@ -39,6 +40,7 @@ void C_StairsMananger::Fields(engine::FieldList& f) {
 
 void C_StairsMananger::StartGame() {
     StopAllSequences();
+    PlaceAtScreenEdges(gameObject());
     Dim({kStepTool, kNailIcon, kBoltIcon, kHammerIcon, kScrewdriverIcon});
     if (c_stepInstrument) c_stepInstrument->StartGame();
     else Missing("c_stepInstrument");
@@ -152,6 +154,15 @@ engine::Sequence C_StairsMananger::IEPanel_1_Diactiv() {
 engine::Sequence C_StairsMananger::IEWin() {
     co_await C_PlayerLevelDone::IEActivAnimation();
     C_GameMananger::f_ReturnWinLevel(kLoft, c_remuveHauseLevel, kStairsTile);
+}
+
+// The panels and the working tools' homes hang on anchors at the screen's edges, placed
+// again on every entry since the screen may have changed shape.
+void C_StairsMananger::PlaceAtScreenEdges(engine::GameObject& under) {
+    for (engine::GameObject* child : under.Children()) {
+        if (auto* edge = child->GetComponent<C_BorderAuto>()) edge->StartGame();
+        PlaceAtScreenEdges(*child);
+    }
 }
 
 void C_StairsMananger::Light(std::initializer_list<int> icons) {

@@ -58,6 +58,7 @@ public:
     engine::Sequence IEWin();
 
 private:
+    static void PlaceAtScreenEdges(engine::GameObject& under);
     void Light(std::initializer_list<int> icons);
     void Dim(std::initializer_list<int> icons);
     C_InstrumentSelection* Icon(int index) const;
