@@ -231,7 +231,7 @@ TEST_F(StairsLevel, TheSceneHoldsWhatTheLevelNeeds) {
 // What the player presses, where it is while it can be pressed, on a wide screen and a tablet:
 // never under the banner (a tenth of the screen's height at the bottom), never off the screen,
 // and never under the turning area, which would take the press.
-TEST_F(StairsLevel, NothingToPressSitsUnderTheBannerOrTheTurningArea) {
+TEST_F(StairsLevel, NothingToPressUnderBannerOrTurningArea) {
     struct Size {
         int w, h;
     };

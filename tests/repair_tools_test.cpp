@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -251,7 +252,7 @@ TEST_F(RepairTools, ThePressOnAnIconArmsItsToolInThatSameFrame) {
     EXPECT_EQ(rig_.Plays(kSparkle), 3);
 }
 
-TEST_F(RepairTools, ANailTakesExactlyFourBlowsEveryThreeQuartersOfASecond) {
+TEST_F(RepairTools, ANailTakesExactlyFourBlows) {
     Fasten(0, C_MarkTarget::kNail);
     Take(*hammer_);
     ASSERT_TRUE(hammer_->_activ);
@@ -297,7 +298,7 @@ TEST_F(RepairTools, ANailTakesExactlyFourBlowsEveryThreeQuartersOfASecond) {
     EXPECT_FALSE(level_->c_instrumentSelection[3]->_activ);
 }
 
-TEST_F(RepairTools, HeldOnAfterANailTheHammerGoesStraightToTheNext) {
+TEST_F(RepairTools, HeldOnTheHammerGoesToTheNextNail) {
     Fasten(0, C_MarkTarget::kNail);
     Fasten(2, C_MarkTarget::kNail);
     Take(*hammer_);
@@ -348,7 +349,7 @@ TEST_F(RepairTools, ATakenToolSeatsOnlyOnItsOwnFastenerKind) {
 
 // A turning frame is one in which the held finger, over the turning area, has moved both across
 // and up or down since the last sample; the bolt is in after two seconds of them.
-TEST_F(RepairTools, ABoltTurnsOnlyWhileTheFingerMovesBothWaysOverTheTurningArea) {
+TEST_F(RepairTools, ABoltTurnsOnlyToMovesBothWaysOverItsArea) {
     int turning = 0;
     float last = 1;
     auto count = [&] {
@@ -423,7 +424,7 @@ TEST_F(RepairTools, ABoltTurnsOnlyWhileTheFingerMovesBothWaysOverTheTurningArea)
     EXPECT_EQ(rig_.Plays(kSparkle), 1);
 }
 
-TEST_F(RepairTools, TheHammerAndTheScrewdriverBlockEachOtherUntilBackHome) {
+TEST_F(RepairTools, HammerAndScrewdriverBlockEachOther) {
     struct Case {
         const char* name;
         WorkingTool* first;
@@ -472,7 +473,7 @@ TEST_F(RepairTools, ATakenBackToolStaysTheOnlyOneInHand) {
     Release();
 }
 
-TEST_F(RepairTools, ADroppedPlacingToolStaysUnarmedUntilChosenAgain) {
+TEST_F(RepairTools, ADroppedToolStaysUnarmedUntilChosen) {
     ToFasteners();
     struct Case {
         const char* name;
@@ -515,7 +516,7 @@ TEST_F(RepairTools, ADroppedPlacingToolStaysUnarmedUntilChosenAgain) {
 
 // While the tool flies into a mark it still holds the kind it carries; a press on an icon
 // then must not swap the kind or send it off again.
-TEST_F(RepairTools, AnIconPressedDuringAPlacementFlightIsIgnored) {
+TEST_F(RepairTools, AnIconPressedMidFlightIsIgnored) {
     ToFasteners();
     Press(IconAt(1));
     DragTo(IconAt(1), kMarkAt[0]);
@@ -531,7 +532,7 @@ TEST_F(RepairTools, AnIconPressedDuringAPlacementFlightIsIgnored) {
     EXPECT_TRUE(screwdriver_->l_allMark.empty());
 }
 
-TEST_F(RepairTools, LeavingTheLevelWhileHammeringStopsTheSound) {
+TEST_F(RepairTools, LeavingWhileHammeringStopsTheSound) {
     Fasten(0, C_MarkTarget::kNail);
     Take(*hammer_);
     MoveTo(MarkAt(0) - Vec3{0, 0.4f, 0});
@@ -545,7 +546,7 @@ protected:
     RepairToolsWithoutHits() : RepairTools("") {}
 };
 
-TEST_F(RepairToolsWithoutHits, AHammerWithoutHitPicturesIsReportedAndStillWorks) {
+TEST_F(RepairToolsWithoutHits, IsReportedAndStillHammers) {
     EXPECT_TRUE(rig_.h->Logged("C_Hammer on Stairs/HammerPlace/Hammer: ms_molotokSprite has no hit pictures"));
     Fasten(0, C_MarkTarget::kNail);
     Take(*hammer_);
@@ -555,3 +556,62 @@ TEST_F(RepairToolsWithoutHits, AHammerWithoutHitPicturesIsReportedAndStillWorks)
 }
 
 }  // namespace
+
+// A scene that leaves references out: each is reported with the component, the object and the
+// field, and the level goes on without them.
+TEST(RepairToolsScene, MissingReferencesAreReportedByName) {
+    struct Case {
+        const char* name;
+        const char* object;
+        std::function<void(testing_support::Harness&)> act;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"a bare manager", R"({"name": "Stairs", "components": [{"type": "C_StairsMananger"}]})",
+         [](testing_support::Harness& h) {
+             auto* level = h.Find("Stairs")->GetComponent<C_StairsMananger>();
+             level->StartGame();
+             for (int id = 0; id < 6; ++id) level->ChoiseInstrument(id);
+             for (int i = 0; i < 6; ++i) level->DoneWorkInstrument(1);
+             level->DiactivPanel(1);
+             h.StepSeconds(2.5);
+         },
+         {"C_StairsMananger on Stairs: c_nail is not set", "C_StairsMananger on Stairs: c_hammer is not set",
+          "C_StairsMananger on Stairs: c_instrumentSelection entry 4 is not set",
+          "C_StairsMananger on Stairs: mh_instrumentSpriteRenderer entry 1 is not set",
+          "C_StairsMananger on Stairs: mh_panel_0 is not set"}},
+        {"a bare mark", R"({"name": "Mark", "tag": "MarkTarget", "collider": {"size": [0.2, 0.2, 0.2]},
+                            "components": [{"type": "C_MarkTarget"}]})",
+         [](testing_support::Harness& h) {
+             auto* mark = h.Find("Mark")->GetComponent<C_MarkTarget>();
+             mark->Diactiv();
+             mark->Activ();
+             mark->Used(nullptr, C_MarkTarget::kNail);
+             mark->UsedBolt();
+             mark->Used(nullptr, 2);
+         },
+         {"C_MarkTarget on Mark: mh_arrows is not set", "C_MarkTarget on Mark: mh_bolt is not set",
+          "C_MarkTarget on Mark: mh_spriteRenderer is not set", "C_MarkTarget on Mark: c_hammer is not set",
+          "C_MarkTarget on Mark: Used with fastener kind 2, which is neither a nail (0) nor a bolt (1)"}},
+        {"a nail tool with an empty entry", R"({"name": "Tool", "components": [{"type": "C_Nail", "fields": {"c_markTarget": [null]}}]})",
+         [](testing_support::Harness& h) {
+             auto* tool = h.Find("Tool")->GetComponent<C_Nail>();
+             tool->StartGame();
+             tool->ActivGame(C_MarkTarget::kBolt);
+             h.Press({0, 0, 0});
+             h.Step();
+             h.Release();
+             h.Step();
+         },
+         {"C_Nail on Tool: c_markTarget entry is not set", "C_Nail on Tool: mh_SpriteRenderer is not set",
+          "C_Nail on Tool: mh_ray is not set"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ResetServicesForTests();
+        testing_support::Harness h;
+        h.LoadText(std::string(R"({"objects": [)") + c.object + "]}");
+        c.act(h);
+        for (const std::string& e : c.errors) EXPECT_TRUE(h.Logged(e)) << e;
+    }
+}
