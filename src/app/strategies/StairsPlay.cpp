@@ -39,24 +39,12 @@ Vec3 ShapeCentre(const engine::Component& c) {
     return box ? c.transform().TransformPoint(box->center) : At(&c);
 }
 
-class StairsPlay : public LevelStrategy {
+class StairsPlay : public CarryPlay<C_StairsMananger> {
 public:
-    bool Step(AutoplayContext& ctx) override {
-        if (carry_.Active()) {
-            carry_.Step(ctx.finger());
-            return false;
-        }
-        const auto* level = ctx.Component<C_StairsMananger>("Levels/stairs");
-        if (!level) return true;
-        if (hold_ != Hold::None) {
-            Holding(ctx, *level);
-            return false;
-        }
-        return !ctx.finger().Busy() && Next(ctx, *level);
-    }
+    StairsPlay() : CarryPlay("Levels/stairs", kDragFrames) {}
 
-private:
-    bool Next(AutoplayContext& ctx, const C_StairsMananger& level) {
+protected:
+    bool Next(AutoplayContext& ctx, const C_StairsMananger& level) override {
         if (!level.c_stepInstrument || !level.c_nail || !level.c_hammer || !level.c_screwdriver) return true;
         switch (level._stepInstrument) {
             case C_StairsMananger::kFitSteps: FitStep(ctx, level); return false;
@@ -65,6 +53,7 @@ private:
         }
     }
 
+private:
     enum class Hold { None, Hammer, Screwdriver };
 
     void FitStep(AutoplayContext& ctx, const C_StairsMananger& level) {
@@ -133,13 +122,12 @@ private:
     }
 
     // A hold: the finger stays down while the tool goes from fastener to fastener.
-    void Holding(AutoplayContext& ctx, const C_StairsMananger& level) {
-        if (!ctx.finger().Busy()) {  // an ad let go of it
-            hold_ = Hold::None;
-            return;
-        }
+    bool Holding(AutoplayContext& ctx, const C_StairsMananger& level) override {
+        if (hold_ != Hold::None && !ctx.finger().Busy()) hold_ = Hold::None;  // an ad let go of it
+        if (hold_ == Hold::None) return false;
         if (hold_ == Hold::Hammer) HoldHammer(ctx, *level.c_hammer);
         else HoldScrewdriver(ctx, *level.c_screwdriver);
+        return true;
     }
 
     void HoldHammer(AutoplayContext& ctx, const C_Hammer& hammer) {
@@ -183,7 +171,6 @@ private:
         return i < level.c_instrumentSelection.size() ? level.c_instrumentSelection[i] : nullptr;
     }
 
-    AutoplayCarry carry_{kDragFrames};
     Hold hold_ = Hold::None;
     Vec3 finger_{};
     Vec3 from_{};

@@ -60,25 +60,12 @@ void C_Hammer::StartGame() {
 void C_Hammer::Update() {
     if (!_activ && !TakeIfPressed()) return;
     if (_activInstrument) return;
-    if (!_usedInstrument) {
-        if (engine::Pointer::Held()) {
-            repair::FollowPointer(*this);
-            engine::Vec3 at;
-            if (C_MarkTarget* mark = MarkUnderProbe(at)) Seat(mark, at);
-        }
-        if (engine::Pointer::Released()) {
-            C_SaundMananger::f_SaundLongDone();
-            _time = 0;
-            ResetHitEffect();
-            ShowPicture(0);
-            StartReturn();
-        }
-    }
+    if (!_usedInstrument) InHand();
     if (_usedInstrument) Hammering();
 }
 
-void C_Hammer::Seat(C_MarkTarget* mark, engine::Vec3 at) {
-    _usedTarget = mark;
+void C_Hammer::Seat(C_MarkTarget& mark, engine::Vec3 at) {
+    _usedTarget = &mark;
     _newPos = at;
     ShowPicture(1);
     _usedInstrument = true;
@@ -106,6 +93,12 @@ void C_Hammer::Hammering() {
     } else if (_time > 1 && _time < static_cast<float>(n)) {
         if (mh_molotokSpriteRenderer) mh_molotokSpriteRenderer->sprite = nullptr;
     }
+}
+
+void C_Hammer::LetGo() {
+    _time = 0;
+    ResetHitEffect();
+    ShowPicture(0);
 }
 
 void C_Hammer::RemuveMark(C_MarkTarget* mark) { std::erase(l_allMark, mark); }

@@ -33,9 +33,10 @@ protected:
     int FastenerKind() const override { return C_MarkTarget::kNail; }
     bool Working() const override { return _usedInstrument; }
     void Taken() override { _time = 0; }
+    void Seat(C_MarkTarget& mark, engine::Vec3 at) override;
+    void LetGo() override;
 
 private:
-    void Seat(C_MarkTarget* mark, engine::Vec3 at);
     void Hammering();
     void ResetHitEffect();
 };

@@ -55,24 +55,14 @@ void C_Screwdriver::StartGame() {
 
 void C_Screwdriver::Update() {
     if (!_activ) TakeIfPressed();
-    if (_activ && !_activInstrument && !_used) {
-        if (engine::Pointer::Held()) {
-            repair::FollowPointer(*this);
-            engine::Vec3 at;
-            if (C_MarkTarget* mark = MarkUnderProbe(at)) Seat(mark, at);
-        }
-        if (engine::Pointer::Released()) {
-            C_SaundMananger::f_SaundLongDone();
-            StartReturn();
-        }
-    }
+    if (_activ && !_activInstrument && !_used) InHand();
     Turning();
 }
 
-void C_Screwdriver::Seat(C_MarkTarget* mark, engine::Vec3 at) {
+void C_Screwdriver::Seat(C_MarkTarget& mark, engine::Vec3 at) {
     ShowPicture(1);
-    _usedTarget = mark;
-    mark->UsedBolt();
+    _usedTarget = &mark;
+    mark.UsedBolt();
     const engine::Vec3 from = transform().Position();
     ac_usedX.MoveKey(0, 0, from.x);
     ac_usedX.MoveKey(1, 1, at.x);

@@ -30,10 +30,10 @@ protected:
     WorkingTool* Other() const override;
     int FastenerKind() const override { return C_MarkTarget::kBolt; }
     bool Working() const override { return _used; }
+    void Seat(C_MarkTarget& mark, engine::Vec3 at) override;
     void ReturnStarts() override;
 
 private:
-    void Seat(C_MarkTarget* mark, engine::Vec3 at);
     void Turning();
     void ShapeSize(engine::Vec3 size);
 };

@@ -72,14 +72,20 @@ bool WorkingTool::TakeIfPressed() {
     return true;
 }
 
-C_MarkTarget* WorkingTool::MarkUnderProbe(engine::Vec3& markAt) const {
-    if (!mh_ray) repair::Missing(*this, "mh_ray");
-    engine::RaycastHit hit;
-    if (!repair::Probe(*this, mh_ray, hit) || hit.tag() != "MarkTarget") return nullptr;
-    auto* mark = hit.object->GetComponent<C_MarkTarget>();
-    if (!mark || mark->_idBolt != FastenerKind()) return nullptr;
-    markAt = hit.object->transform.Position();
-    return mark;
+void WorkingTool::InHand() {
+    if (engine::Pointer::Held()) {
+        repair::FollowPointer(*this);
+        if (!mh_ray) repair::Missing(*this, "mh_ray");
+        engine::RaycastHit hit;
+        if (repair::Probe(*this, mh_ray, hit) && hit.tag() == "MarkTarget")
+            if (auto* mark = hit.object->GetComponent<C_MarkTarget>(); mark && mark->_idBolt == FastenerKind())
+                Seat(*mark, hit.object->transform.Position());
+    }
+    if (engine::Pointer::Released()) {
+        C_SaundMananger::f_SaundLongDone();
+        LetGo();
+        StartReturn();
+    }
 }
 
 void WorkingTool::ShowPicture(std::size_t index) {

@@ -41,6 +41,8 @@ protected:
     virtual int FastenerKind() const = 0;
     virtual bool Working() const = 0;  // seated on a fastener
     virtual void Taken() {}
+    virtual void Seat(C_MarkTarget& mark, engine::Vec3 markAt) = 0;
+    virtual void LetGo() {}
     virtual void ReturnStarts() {}
 
     // Away, out of hand, unblocked, with no work, showing its idle picture.
@@ -48,8 +50,9 @@ protected:
     // A press on the tool itself takes it, unless the other tool has it blocked. True when it
     // was taken this frame.
     bool TakeIfPressed();
-    // A mark of this tool's kind under the seating probe, with the point the probe hit.
-    C_MarkTarget* MarkUnderProbe(engine::Vec3& markAt) const;
+    // In hand and not seated: it follows the held finger and seats on a fastener of its kind
+    // under its probe; let go, it goes back.
+    void InHand();
     void ShowPicture(std::size_t index);
     void StartReturn() { StartSequence("IEReturn", IEReturn()); }
     void SetLocalXY(engine::Vec2 local);
