@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -17,6 +18,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/engine/StopRequest.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/StandIns.h"
 #include "platform/sdl/GuiLayer.h"
@@ -61,7 +63,17 @@ int App::Fail(int code, const std::string& message) {
 
 // ---- init ----
 
+namespace {
+
+extern "C" void OnStopSignal(int) { engine::RequestStop(); }
+
+}  // namespace
+
 int App::Init() {
+    // Our own handlers rather than SDL's: SDL's only queue an event, which nobody reads while a
+    // long load runs inside one frame.
+    std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGINT, OnStopSignal);
     Log::SetLevel(o_.logLevel);
     Log::SetStderr(true);
     if (int rc = StartFiles()) return rc;
@@ -255,6 +267,7 @@ void App::Render() {
 }
 
 bool App::Frame() {
+    if (engine::StopRequested()) quit_ = true;
     if (quit_) return false;
     QueueInput(frames_ + 1);
     float dt = FrameTime();

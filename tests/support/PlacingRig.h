@@ -105,8 +105,8 @@ struct Rig {
     testing_support::FakeAudio audio;
     std::unique_ptr<testing_support::Harness> h;
 
-    // `level` is the JSON of the level's objects (a comma-separated list); `clips` gives further
-    // clips (path -> seconds) the sound manager can load, such as the long sounds.
+    // `level` is the JSON of the level's objects (a comma-separated list); `clips` gives more
+    // clips the recorded sound can play (path -> seconds).
     explicit Rig(const std::string& level, const std::map<std::string, double>& clips = {}) {
         testing_support::ResetServicesForTests();
         Reports().clear();
