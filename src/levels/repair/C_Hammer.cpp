@@ -24,13 +24,13 @@ constexpr float kHitGrowth = 0.5f;     // a second
 }  // namespace
 
 void C_Hammer::Fields(engine::FieldList& f) {
-    f("c_stairsMananger", c_stairsMananger);
-    f("c_screwdriver", c_screwdriver);
-    f("mh_ray", mh_ray);
-    f("mh_molotok", mh_molotok);
-    f("mh_usedSpriteRendere", mh_usedSpriteRendere);
+    f("c_stairsMananger", c_stairsMananger, engine::kNeeded);
+    f("c_screwdriver", c_screwdriver, engine::kNeeded);
+    f("mh_ray", mh_ray, engine::kNeeded);
+    f("mh_molotok", mh_molotok, engine::kNeeded);
+    f("mh_usedSpriteRendere", mh_usedSpriteRendere, engine::kNeeded);
     f("ms_sprite", ms_sprite);
-    f("mh_molotokSpriteRenderer", mh_molotokSpriteRenderer);
+    f("mh_molotokSpriteRenderer", mh_molotokSpriteRenderer, engine::kNeeded);
     f("ms_molotokSprite", ms_molotokSprite);
     f("ac_returnX", ac_returnX);
     f("ac_returnY", ac_returnY);

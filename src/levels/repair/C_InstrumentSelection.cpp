@@ -16,8 +16,8 @@ constexpr float kDimmed = 0.5f;
 }  // namespace
 
 void C_InstrumentSelection::Fields(engine::FieldList& f) {
-    f("c_stairsMananger", c_stairsMananger);
-    f("mh_spriteRenderer", mh_spriteRenderer);
+    f("c_stairsMananger", c_stairsMananger, engine::kNeeded);
+    f("mh_spriteRenderer", mh_spriteRenderer, engine::kNeeded);
     f("ac_scale", ac_scale);
     f("_color", _color);
     f("_activ", _activ);

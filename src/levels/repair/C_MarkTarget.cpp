@@ -26,11 +26,11 @@ constexpr float kTurnDegrees = -240;   // a second of turning
 }  // namespace
 
 void C_MarkTarget::Fields(engine::FieldList& f) {
-    f("c_hammer", c_hammer);
-    f("c_screwdriver", c_screwdriver);
-    f("mh_arrows", mh_arrows);
-    f("mh_bolt", mh_bolt);
-    f("mh_spriteRenderer", mh_spriteRenderer);
+    f("c_hammer", c_hammer, engine::kNeeded);
+    f("c_screwdriver", c_screwdriver, engine::kNeeded);
+    f("mh_arrows", mh_arrows, engine::kNeeded);
+    f("mh_bolt", mh_bolt, engine::kNeeded);
+    f("mh_spriteRenderer", mh_spriteRenderer, engine::kNeeded);
     f("ms_sprite", ms_sprite);
     f("mb_collider", mb_collider);
     f("_usedSprite", _usedSprite);

@@ -8,11 +8,11 @@
 TIDY_COMPONENT(C_Nail);
 
 void C_Nail::Fields(engine::FieldList& f) {
-    f("c_stairsMananger", c_stairsMananger);
-    f("c_markTarget", c_markTarget);
-    f("mh_ray", mh_ray);
-    f("mh_nail", mh_nail);
-    f("mh_SpriteRenderer", mh_SpriteRenderer);
+    f("c_stairsMananger", c_stairsMananger, engine::kNeeded);
+    f("c_markTarget", c_markTarget, engine::kNeeded);
+    f("mh_ray", mh_ray, engine::kNeeded);
+    f("mh_nail", mh_nail, engine::kNeeded);
+    f("mh_SpriteRenderer", mh_SpriteRenderer, engine::kNeeded);
     f("ms_usedSprite", ms_usedSprite);
     f("ms_markSprite", ms_markSprite);
     f("ac_returnX", ac_returnX);

@@ -25,10 +25,10 @@ const char* const kTurningArea = "Dishes";
 }  // namespace
 
 void C_Screwdriver::Fields(engine::FieldList& f) {
-    f("c_stairsMananger", c_stairsMananger);
-    f("c_hammer", c_hammer);
-    f("mh_ray", mh_ray);
-    f("mh_usedSpriteRendere", mh_usedSpriteRendere);
+    f("c_stairsMananger", c_stairsMananger, engine::kNeeded);
+    f("c_hammer", c_hammer, engine::kNeeded);
+    f("mh_ray", mh_ray, engine::kNeeded);
+    f("mh_usedSpriteRendere", mh_usedSpriteRendere, engine::kNeeded);
     f("ms_sprite", ms_sprite);
     f("ac_returnX", ac_returnX);
     f("ac_returnY", ac_returnY);

@@ -22,15 +22,15 @@ constexpr float kSlide = 1;          // a slide lasts a second
 }  // namespace
 
 void C_StairsMananger::Fields(engine::FieldList& f) {
-    f("c_instrumentSelection", c_instrumentSelection);
-    f("c_stepInstrument", c_stepInstrument);
-    f("c_nail", c_nail);
-    f("c_hammer", c_hammer);
-    f("c_screwdriver", c_screwdriver);
-    f("c_remuveHauseLevel", c_remuveHauseLevel);
-    f("mh_instrumentSpriteRenderer", mh_instrumentSpriteRenderer);
-    f("mh_panel_0", mh_panel_0);
-    f("mh_panel_1", mh_panel_1);
+    f("c_instrumentSelection", c_instrumentSelection, engine::kNeeded);
+    f("c_stepInstrument", c_stepInstrument, engine::kNeeded);
+    f("c_nail", c_nail, engine::kNeeded);
+    f("c_hammer", c_hammer, engine::kNeeded);
+    f("c_screwdriver", c_screwdriver, engine::kNeeded);
+    f("c_remuveHauseLevel", c_remuveHauseLevel, engine::kNeeded);
+    f("mh_instrumentSpriteRenderer", mh_instrumentSpriteRenderer, engine::kNeeded);
+    f("mh_panel_0", mh_panel_0, engine::kNeeded);
+    f("mh_panel_1", mh_panel_1, engine::kNeeded);
     f("ac_panel_0_move", ac_panel_0_move);
     f("ac_panel_1_move", ac_panel_1_move);
     f("_stepInstrument", _stepInstrument);

@@ -6,9 +6,9 @@
 TIDY_COMPONENT(C_StepInstrument);
 
 void C_StepInstrument::Fields(engine::FieldList& f) {
-    f("c_stairsMananger", c_stairsMananger);
-    f("c_stepTarget", c_stepTarget);
-    f("mh_stairs", mh_stairs);
+    f("c_stairsMananger", c_stairsMananger, engine::kNeeded);
+    f("c_stepTarget", c_stepTarget, engine::kNeeded);
+    f("mh_stairs", mh_stairs, engine::kNeeded);
     f("ac_returnX", ac_returnX);
     f("ac_returnY", ac_returnY);
     f("l_allStep", l_allStep);

@@ -13,7 +13,7 @@ public:
     C_StepTarget() : PulsingTarget(0.2f, 0.6f) {}
 
     void Fields(engine::FieldList& f) override {
-        f("mh_spriteRenderer", mh_spriteRenderer);
+        f("mh_spriteRenderer", mh_spriteRenderer, engine::kNeeded);
         f("ms_sprite", ms_sprite);
         f("_color", _color);
     }
