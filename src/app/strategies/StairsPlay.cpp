@@ -7,6 +7,7 @@
 // A full-screen ad may take the finger away at any moment, so every frame the strategy looks
 // at the level afresh and a gesture under way gives up as soon as the finger is no longer down.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
