@@ -16,7 +16,6 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/Time.h"
 #include "services/AdsManager.h"
-#include "shell/C_Arrows.h"
 #include "shell/C_BorderAuto.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Particle.h"
@@ -81,8 +80,6 @@ void C_DishesMananger::StartGame() {
     NoWater();
     if (mh_arm) mh_arm->transform.localPosition.y = kArmDown;
     else Missing("mh_arm");
-    // A hint left over the tap by an earlier visit would show until the sponge is in.
-    if (C_Arrows::mc_this) C_Arrows::f_DiectivArrow();
     if (c_krane) c_krane->StartGame();
     else Missing("c_krane");
     if (c_wispMover) c_wispMover->ActivGame();
