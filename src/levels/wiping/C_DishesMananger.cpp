@@ -113,8 +113,9 @@ void C_DishesMananger::DealPlates() {
 void C_DishesMananger::CheckPool() const {
     if (c_wispMover && c_buble != c_wispMover->c_buble)
         Error("c_buble is not the sponge's pool (c_wispMover's c_buble): the rinse would wait for bubbles never laid");
-    if (c_buble.size() < 20)
-        Error("c_buble holds " + std::to_string(c_buble.size()) + " bubbles, the sponge needs 20 to finish a plate");
+    if (c_buble.size() < static_cast<std::size_t>(kPoolNeeded))
+        Error("c_buble holds " + std::to_string(c_buble.size()) + " bubbles, the sponge needs " +
+              std::to_string(kPoolNeeded) + " to finish a plate");
 }
 
 // ---- washing ----

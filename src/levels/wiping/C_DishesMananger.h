@@ -27,6 +27,7 @@ public:
     static constexpr int kPlates = 4;      // washed in one play
     static constexpr int kDealtOut = 5;    // of the scene's plates, left out of each play
     static constexpr int kScenePlates = 9;
+    static constexpr int kPoolNeeded = 20;  // bubbles the sponge lays before a plate is soapy enough
 
     C_WispMover* c_wispMover = nullptr;
     std::vector<C_Dishes_0*> c_dishes_0;
