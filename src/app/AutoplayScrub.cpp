@@ -3,37 +3,51 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/Object.h"
-
 namespace app {
 
-bool AutoplayScrub::Take(AutoplayFinger& finger, const engine::GameObject& tool) {
-    engine::Vec3 at = tool.transform.Position();
-    if (holding_ || finger.ObjectAt(at) != &tool || !finger.Press(at)) return false;
-    holding_ = true;
-    at_ = at;
+AutoplayScrub::AutoplayScrub(engine::Vec2 halfSize, int strokeMoves)
+    : half_(halfSize), strokeMoves_(strokeMoves < 1 ? 1 : strokeMoves) {}
+
+bool AutoplayScrub::Start(AutoplayFinger& finger, const engine::GameObject& tool, engine::Vec3 from, engine::Vec3 centre) {
+    if (active_ || finger.ObjectAt(from) != &tool || !finger.Press(from)) return false;
+    active_ = true;
+    moves_ = 0;
+    from_ = from;
+    centre_ = centre;
+    at_ = from;
     return true;
 }
 
-bool AutoplayScrub::Toward(AutoplayFinger& finger, engine::Vec3 to) {
-    if (!holding_) return false;
-    float dx = to.x - at_.x, dy = to.y - at_.y;
-    float d = std::sqrt(dx * dx + dy * dy);
-    engine::Vec3 next = to;
-    if (d > maxStep_) next = {at_.x + dx * maxStep_ / d, at_.y + dy * maxStep_ / d, at_.z};
-    if (finger.MoveTo(next)) at_ = next;
-    return d <= maxStep_;
+void AutoplayScrub::Step(AutoplayFinger& finger) {
+    if (!active_) return;
+    ++moves_;
+    if (moves_ <= kApproachMoves) {
+        float t = static_cast<float>(moves_) / kApproachMoves;
+        at_ = from_ + (Along(0) - from_) * t;
+    } else {
+        at_ = Along(moves_ - kApproachMoves);
+    }
+    finger.MoveTo(at_);
 }
 
-void AutoplayScrub::LetGo(AutoplayFinger& finger) {
-    if (!holding_) return;
+void AutoplayScrub::Retarget(engine::Vec3 centre) {
+    from_ = at_;
+    centre_ = centre;
+    moves_ = 0;
+}
+
+void AutoplayScrub::Release(AutoplayFinger& finger) {
+    if (!active_) return;
     finger.Release();
-    holding_ = false;
+    active_ = false;
 }
 
-engine::Vec3 AutoplayScrub::Round(engine::Vec3 centre, float radius, int frame, int perTurn) {
-    float a = 2 * std::numbers::pi_v<float> * static_cast<float>(frame) / static_cast<float>(perTurn > 0 ? perTurn : 1);
-    return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), centre.z};
+// Side to side a stroke at a time, drifting slowly up and down, so the strokes cover the area.
+engine::Vec3 AutoplayScrub::Along(int move) const {
+    const float pi = std::numbers::pi_v<float>;
+    float phase = static_cast<float>(move) / static_cast<float>(strokeMoves_);
+    return {centre_.x + half_.x * std::sin(pi * phase - pi / 2), centre_.y + half_.y * std::sin(pi * phase * 0.23f),
+            centre_.z};
 }
 
 }  // namespace app

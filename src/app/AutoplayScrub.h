@@ -1,7 +1,7 @@
 #pragma once
-// A scrub by the scripted player's finger: a press on a rubbing tool where it lies, then the
-// finger moves at most one hand's step a frame towards the points the strategy names, round
-// and round where it rubs, and lets go.
+// A scrub by the scripted player's finger: a press on a rubbing tool, a few moves over to the
+// thing to rub, then strokes back and forth across it, one move a frame, as a person scrubs.
+// It goes on until the strategy lets go.
 
 #include "app/AutoplayFinger.h"
 #include "platform/engine/Math.h"
@@ -14,25 +14,32 @@ namespace app {
 
 class AutoplayScrub {
 public:
-    explicit AutoplayScrub(float maxStep) : maxStep_(maxStep > 0 ? maxStep : 0.01f) {}
+    // `halfSize`: half the width and height the strokes cover; `strokeMoves`: the moves one
+    // stroke across takes.
+    AutoplayScrub(engine::Vec2 halfSize, int strokeMoves);
 
-    // Presses on the tool at its position. False, with nothing pressed, when a press there
-    // would not reach the tool (something covers it) or the finger cannot press.
-    bool Take(AutoplayFinger& finger, const engine::GameObject& tool);
-    bool Holding() const { return holding_; }
-    engine::Vec3 At() const { return at_; }
-
-    // One frame's move towards `to`; true when the finger is there after it.
-    bool Toward(AutoplayFinger& finger, engine::Vec3 to);
-    void LetGo(AutoplayFinger& finger);
-
-    // The point `frame` steps round a circle of `radius` about `centre`, `perTurn` a turn.
-    static engine::Vec3 Round(engine::Vec3 centre, float radius, int frame, int perTurn);
+    // Presses at `from` and starts scrubbing around `centre`. False, with nothing pressed, when
+    // a press there would not reach `tool` or the finger cannot press.
+    bool Start(AutoplayFinger& finger, const engine::GameObject& tool, engine::Vec3 from, engine::Vec3 centre);
+    bool Active() const { return active_; }
+    // Once a frame while active: the next move.
+    void Step(AutoplayFinger& finger);
+    // Goes on scrubbing around `centre` instead, reached in a few moves from where the finger is.
+    void Retarget(engine::Vec3 centre);
+    void Release(AutoplayFinger& finger);
 
 private:
-    float maxStep_;
-    bool holding_ = false;
-    engine::Vec3 at_{};
+    static constexpr int kApproachMoves = 4;
+
+    engine::Vec3 Along(int move) const;
+
+    engine::Vec2 half_;
+    int strokeMoves_;
+    bool active_ = false;
+    int moves_ = 0;
+    engine::Vec3 from_{};
+    engine::Vec3 centre_{};
+    engine::Vec3 at_{};  // where the finger was sent last
 };
 
 }  // namespace app

@@ -1,10 +1,11 @@
 #pragma once
 // The window and the mirror as a person plays them. Once the foam sponge waits, it is taken
-// and rubbed round each dirt spot in turn until there is foam enough, then let go. Once the
-// rag waits, it is taken and rubbed on the nearest laid bubble until that one is wiped away,
-// then on the next, and let go when none is left.
+// and scrubbed over each dirt spot in turn, always on to the nearest one left, until there is
+// foam enough, then let go. Once the rag waits, it is taken and scrubbed over the nearest laid
+// bubble until that one is wiped away, then over the next, and let go when none is left.
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,25 +28,28 @@ public:
         const Sponge* sponge = level ? level->*sponge_ : nullptr;
         const Rag* rag = level ? level->*rag_ : nullptr;
         if (!sponge || !rag) return true;  // nothing this strategy knows how to play
-        if (scrub_.Holding()) {
-            if (foaming_) Foam(ctx, *level, *sponge);
-            else Wipe(ctx, *sponge, *rag);
+        if (foam_.Active()) {
+            Foam(ctx, *sponge);
+            return false;
+        }
+        if (wipe_.Active()) {
+            Wipe(ctx, *sponge, *rag);
             return false;
         }
         if (ctx.finger().Busy()) return false;
         if (level->IsRunning("IEDone")) return true;
         if (Waiting(*sponge) && sponge->_count < kEnoughFoam) TakeSponge(ctx, *level, *sponge);
-        else if (Waiting(*rag) && Nearest(ctx, *sponge, scrub_.At())) TakeRag(ctx, *rag);
+        else if (Waiting(*rag)) TakeRag(ctx, *sponge, *rag);
         return false;
     }
 
 private:
-    static constexpr int kEnoughFoam = 25;     // the sponge leaves when let go after this many
-    static constexpr float kHandStep = 0.12f;  // world units the finger moves in a frame at most
-    static constexpr int kRoundsPerSpot = 5;   // frames of rubbing round each dirt spot
-    static constexpr float kFoamRadius = 0.09f;
-    static constexpr float kWipeRadius = 0.025f;
-    static constexpr int kMaxRounds = 4;       // let go and take it again if the foam falls short
+    static constexpr int kEnoughFoam = 25;    // the sponge leaves when let go after this many
+    static constexpr int kFramesPerSpot = 10;  // the moves over to a spot and the strokes on it
+    static constexpr int kMaxRounds = 4;      // then let go, and take the sponge again
+    static constexpr engine::Vec2 kFoamStroke{0.1f, 0.07f};  // half the area a stroke covers
+    static constexpr engine::Vec2 kWipeStroke{0.03f, 0.02f};
+    static constexpr int kStrokeMoves = 3;
 
     template <class Tool>
     static bool Waiting(const Tool& tool) {
@@ -53,89 +57,96 @@ private:
     }
 
     void TakeSponge(AutoplayContext& ctx, const Manager& level, const Sponge& sponge) {
-        if (!scrub_.Take(ctx.finger(), sponge.gameObject())) return;
-        foaming_ = true;
+        const engine::Vec3 from = sponge.transform().Position();
+        OrderSpots(level, from);
+        if (spots_.empty() || !foam_.Start(ctx.finger(), sponge.gameObject(), from, spots_.front())) return;
+        next_ = 0;
+        frames_ = 0;
         rounds_ = 0;
-        Plan(level);
         ctx.Note("foaming the dirt on the glass");
     }
 
-    // Round each dirt spot still on the glass, always on to the nearest one not yet foamed.
-    void Plan(const Manager& level) {
-        plan_.clear();
-        next_ = 0;
-        std::vector<engine::Vec3> spots;
+    // The dirt spots on the glass, each next one the nearest to the last.
+    void OrderSpots(const Manager& level, engine::Vec3 from) {
+        std::vector<engine::Vec3> left;
         for (const engine::GameObject* spot : level.mh_mud)
-            if (spot && spot->ActiveInHierarchy()) spots.push_back(spot->transform.Position());
-        engine::Vec3 from = scrub_.At();
-        while (!spots.empty()) {
-            auto nearest = std::min_element(spots.begin(), spots.end(), [&](engine::Vec3 a, engine::Vec3 b) {
+            if (spot && spot->ActiveInHierarchy()) left.push_back(spot->transform.Position());
+        spots_.clear();
+        while (!left.empty()) {
+            auto nearest = std::min_element(left.begin(), left.end(), [&](engine::Vec3 a, engine::Vec3 b) {
                 return Distance2(a, from) < Distance2(b, from);
             });
             from = *nearest;
-            spots.erase(nearest);
-            for (int k = 0; k <= kRoundsPerSpot; ++k) plan_.push_back(AutoplayScrub::Round(from, kFoamRadius, k, kRoundsPerSpot));
+            spots_.push_back(from);
+            left.erase(nearest);
         }
     }
 
-    void Foam(AutoplayContext& ctx, const Manager& level, const Sponge& sponge) {
-        if (next_ < plan_.size()) {
-            if (scrub_.Toward(ctx.finger(), plan_[next_])) ++next_;
-            return;
+    void Foam(AutoplayContext& ctx, const Sponge& sponge) {
+        if (++frames_ > kFramesPerSpot) {
+            frames_ = 1;
+            if (++next_ >= spots_.size()) {
+                if (sponge._count >= kEnoughFoam || ++rounds_ >= kMaxRounds) {
+                    foam_.Release(ctx.finger());
+                    ctx.Note("letting go of the sponge after " + std::to_string(sponge._count) + " bubbles");
+                    return;
+                }
+                next_ = 0;
+            }
+            foam_.Retarget(spots_[next_]);
         }
-        if (sponge._count < kEnoughFoam && ++rounds_ < kMaxRounds && !plan_.empty()) {
-            Plan(level);
-            return;
-        }
-        scrub_.LetGo(ctx.finger());
-        ctx.Note("letting go of the sponge after " + std::to_string(sponge._count) + " bubbles");
+        foam_.Step(ctx.finger());
     }
 
-    void TakeRag(AutoplayContext& ctx, const Rag& rag) {
-        if (!scrub_.Take(ctx.finger(), rag.gameObject())) return;
-        foaming_ = false;
-        wiggle_ = 0;
+    void TakeRag(AutoplayContext& ctx, const Sponge& sponge, const Rag& rag) {
+        const engine::Vec3 from = rag.transform().Position();
+        target_ = Nearest(ctx, sponge, from);
+        if (!target_ || !wipe_.Start(ctx.finger(), rag.gameObject(), from, target_->transform().Position())) return;
         ctx.Note("wiping the foam away");
     }
 
     void Wipe(AutoplayContext& ctx, const Sponge& sponge, const Rag& rag) {
-        const engine::Component* bubble = rag._activ ? Nearest(ctx, sponge, scrub_.At()) : nullptr;
-        if (!bubble) {
-            scrub_.LetGo(ctx.finger());
-            return;
+        if (!Laid(ctx, *target_)) {
+            target_ = rag._activ ? Nearest(ctx, sponge, target_->transform().Position()) : nullptr;
+            if (!target_) {
+                wipe_.Release(ctx.finger());
+                return;
+            }
+            wipe_.Retarget(target_->transform().Position());
         }
-        engine::Vec3 at = bubble->transform().Position();
-        if (Near(scrub_.At(), at)) at = AutoplayScrub::Round(at, kWipeRadius, ++wiggle_, 6);
-        scrub_.Toward(ctx.finger(), at);
+        wipe_.Step(ctx.finger());
     }
 
-    // The laid bubble nearest `from`: on the screen with its shape still on.
+    // A bubble laid in this play and not wiped yet: on the screen with its shape still on.
+    static bool Laid(AutoplayContext& ctx, const engine::Component& bubble) {
+        if (!bubble.gameObject().ActiveInHierarchy()) return false;
+        const auto* shape = bubble.gameObject().template GetComponent<engine::BoxCollider>();
+        return shape && shape->enabled() && ctx.finger().ToPixel(bubble.transform().Position());
+    }
+
     static const engine::Component* Nearest(AutoplayContext& ctx, const Sponge& sponge, engine::Vec3 from) {
         const engine::Component* best = nullptr;
         float bestD = 0;
         for (const auto* bubble : sponge.c_buble) {
-            if (!bubble || !bubble->gameObject().ActiveInHierarchy()) continue;
-            const auto* shape = bubble->gameObject().template GetComponent<engine::BoxCollider>();
-            engine::Vec3 at = bubble->transform().Position();
-            if (!shape || !shape->enabled() || !ctx.finger().ToPixel(at)) continue;
-            float d = Distance2(at, from);
+            if (!bubble || !Laid(ctx, *bubble)) continue;
+            float d = Distance2(bubble->transform().Position(), from);
             if (!best || d < bestD) best = bubble, bestD = d;
         }
         return best;
     }
 
     static float Distance2(engine::Vec3 a, engine::Vec3 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
-    static bool Near(engine::Vec3 a, engine::Vec3 b) { return Distance2(a, b) <= 4 * kWipeRadius * kWipeRadius; }
 
     std::string group_;
     Sponge* Manager::*sponge_;
     Rag* Manager::*rag_;
-    AutoplayScrub scrub_{kHandStep};
-    bool foaming_ = false;
-    std::vector<engine::Vec3> plan_;
+    AutoplayScrub foam_{kFoamStroke, kStrokeMoves};
+    AutoplayScrub wipe_{kWipeStroke, kStrokeMoves};
+    std::vector<engine::Vec3> spots_;
     std::size_t next_ = 0;
+    int frames_ = 0;
     int rounds_ = 0;
-    int wiggle_ = 0;
+    const engine::Component* target_ = nullptr;
 };
 
 }  // namespace app
