@@ -54,78 +54,6 @@ def dishes(p):
         p.sparkle(40, 60, 16)
         p.sparkle(355, 118, 14)
 
-def grocery(p, kind, x, y, s=1.0, tilt=0):
-    """Groceries drawn with their base centre at (x, y)."""
-    p.group('translate(%s,%s) rotate(%s) scale(%s)' % (f(x), f(y), f(tilt), f(s)))
-    if kind == 'milk':
-        p.path('M-20,0 L-20,-56 L-10,-72 L10,-72 L20,-56 L20,0 Z', p.g('#FFFFFF', 0, 0.06), sw=5)
-        p.rect(-20, -42, 40, 22, '#6EC6F0', rx=3, sw=0)
-        p.rect(-8, -80, 16, 10, '#E8553D', rx=3, sw=4)
-    elif kind == 'cheese':
-        p.path('M-30,0 L30,0 L30,-26 L-30,-40 Z', p.g('#FFD23F'), sw=5)
-        p.circle(-10, -18, 5, '#E8B22A', sw=0)
-        p.circle(14, -10, 4, '#E8B22A', sw=0)
-    elif kind == 'apple':
-        p.circle(0, -20, 20, p.g('#E8553D'), sw=5)
-        p.path('M0,-38 q2,-10 8,-12', 'none', sw=4)
-        p.ellipse(10, -46, 8, 4, '#7CC96B', sw=3)
-    elif kind == 'carrot':
-        p.path('M-8,0 L8,0 L14,-56 L-14,-56 Z', p.g('#F59A3B'), sw=5)
-        p.path('M-4,-56 l-8,-18 M0,-56 l0,-20 M4,-56 l8,-18', 'none', sw=5, stroke='#5FA84F')
-    elif kind == 'bottle':
-        p.path('M-14,0 L-14,-50 Q-14,-60 -6,-64 L-6,-80 L6,-80 L6,-64 Q14,-60 14,-50 L14,0 Z', p.g('#7CC96B'), sw=5)
-        p.rect(-14, -40, 28, 18, '#FFF4D6', rx=2, sw=0)
-    elif kind == 'eggs':
-        p.rect(-32, -16, 64, 16, p.g('#C9A27A'), rx=4, sw=5)
-        for ex in (-18, 0, 18):
-            p.ellipse(ex, -22, 9, 12, p.g('#FFF4D6'), sw=4)
-    p.end()
-
-def fridge(p):
-    p.shadow(200, 382, 170)
-    # body
-    p.rect(70, 30, 210, 350, p.g('#E4F1FA', 0.4, 0.08), rx=22)
-    # open inside
-    p.rect(86, 46, 178, 318, p.g('#FDFCF4', 0.0, 0.05), rx=14, sw=5)
-    p.shine(175, 70, 70, 18, 0.8)
-    shelves = (130, 210, 290)
-    for y in shelves:
-        p.rect(90, y, 170, 10, p.col('#B9D3EE'), rx=4, sw=4)
-    # open door swung to the right
-    p.path('M280,34 L350,60 L350,356 L280,378 Z', p.g('#D6E8F5', 0.3, 0.08))
-    p.path('M292,76 L338,92 L338,116 L292,104 Z', p.col('#B9D3EE'), sw=4)
-    p.path('M292,196 L338,206 L338,230 L292,222 Z', p.col('#B9D3EE'), sw=4)
-    p.rect(340, 150, 8, 70, '#9AA0A6', rx=4, sw=3)
-    # feet
-    p.rect(84, 378, 30, 8, '#9AA0A6', rx=3, sw=3)
-    p.rect(236, 378, 30, 8, '#9AA0A6', rx=3, sw=3)
-    if p.dirty:
-        # groceries left out on the floor in front of the empty fridge
-        grocery(p, 'milk', 48, 386, 1.1, -12)
-        grocery(p, 'apple', 122, 390, 1.0)
-        grocery(p, 'cheese', 196, 388, 1.0, 8)
-        grocery(p, 'carrot', 262, 390, 1.0, 70)
-        grocery(p, 'bottle', 352, 392, 1.0, 18)
-        grocery(p, 'eggs', 150, 202, 0.9)
-        p.stain(210, 284, 16, 5, '#8C6A48', 0.6)
-        p.stain(120, 118, 12, 6, '#A8824F', 0.6)
-        p.dust(240, 170, 20, 4, 5, 4)
-        p.stink(330, 40, 44)
-    else:
-        grocery(p, 'milk', 114, 128, 1.0)
-        grocery(p, 'bottle', 150, 128, 1.0)
-        grocery(p, 'cheese', 214, 128, 0.95)
-        grocery(p, 'apple', 120, 208, 1.0)
-        grocery(p, 'apple', 160, 208, 0.9)
-        grocery(p, 'eggs', 222, 208, 0.9)
-        grocery(p, 'carrot', 130, 288, 0.9, 80)
-        grocery(p, 'carrot', 140, 272, 0.9, 80)
-        grocery(p, 'milk', 230, 288, 0.9)
-        grocery(p, 'apple', 318, 108, 0.75)
-        grocery(p, 'bottle', 315, 222, 0.8)
-        p.sparkle(360, 38, 24)
-        p.sparkle(56, 120, 16)
-
 def stove(p):
     p.shadow(200, 382, 170)
     # stove body
@@ -208,4 +136,4 @@ def table(p):
         p.sparkle(80, 130, 24)
         p.sparkle(320, 96, 18)
 
-TILES = {'dishes': dishes, 'fridge': fridge, 'stove': stove, 'kitchen_table': table}
+TILES = {'dishes': dishes, 'stove': stove, 'kitchen_table': table}
