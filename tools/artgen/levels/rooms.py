@@ -12,7 +12,8 @@ ROOM = {
 }
 
 
-def wall(p, room, floor_y=860):
+def wall(p, room, floor_y=860, W=W, H=H):
+    """The room's wall and floor on a W x H canvas (the 16:9 screen unless a level wants more)."""
     r = ROOM[room]
     col, pc = r['wall'], r['pat_col']
     p.rect(0, 0, W, floor_y, p.g(col, 0.25, 0.06), rx=0, sw=0)
