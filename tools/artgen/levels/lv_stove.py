@@ -74,7 +74,7 @@ POT_PLACES = {n: place_of('hob', x) for n, x in POTS}
 STARTS = ([(x, centre_over(DRESSER_TIERS[0]), t) for x, t in zip(DRESSER_COLUMNS, (6, -8, 5))]
           + [(x, centre_over(DRESSER_TIERS[1]), t) for x, t in zip(DRESSER_COLUMNS, (-6, 8, -5))]
           + [(x - 0.02, centre_over(THING_FLOOR), t) for x, t in zip(DRESSER_COLUMNS, (10, -9, 7))]
-          + [(-1.5, centre_over(THING_FLOOR), -10)])
+          + [(-1.48, centre_over(THING_FLOOR), -6)])
 CARRIER_IN = (0.75, 1.35)
 CARRIER_Y = round(-0.74 + (CARRIER_BOTTOM_UY - CH / 2) / U, 3)
 POT_ON_CARRIER = round((CH / 2 - CARRIER_TOP_UY) / U + (BASE - ITEM / 2) / U, 3)  # local y
