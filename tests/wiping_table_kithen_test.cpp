@@ -77,6 +77,13 @@ protected:
         rig_.StepSeconds(0.6);  // the rag flies home and can be taken again
     }
     float RagRestX() const { return rag_->ac_startMove.Evaluate(1); }
+    bool RubSounding() const {
+        const auto& plays = rig_.audio().plays;
+        auto last = std::find_if(plays.rbegin(), plays.rend(), [](const auto& p) { return p.clip == kRubSound; });
+        if (last == plays.rend()) return false;
+        auto it = rig_.audio().sounding.find(last->voice);
+        return it != rig_.audio().sounding.end() && it->second;
+    }
 
     testing_support::LevelRig rig_{testing_support::LevelSetup().Seed(7).Clips(kClips)};
     C_GameMananger* gm_ = nullptr;
@@ -231,7 +238,7 @@ TEST_F(TableKithenLevel, PlayedThroughThePointerTheRagComesAfterTheDishesAndLeav
     Rub(first, 40);
     EXPECT_TRUE(first.ActiveSelf()) << "gone before its 41st rub";
     EXPECT_NEAR(level_->c_mud[0]->_color.a, 0.2f, 1e-4) << "the stain does not fade as it is rubbed";
-    EXPECT_GE(rig_.Plays(kRubSound), 1);
+    EXPECT_TRUE(RubSounding());
     rig_.Step();
     EXPECT_FALSE(first.ActiveSelf());
     EXPECT_EQ(level_->_count, -1);
@@ -248,6 +255,7 @@ TEST_F(TableKithenLevel, PlayedThroughThePointerTheRagComesAfterTheDishesAndLeav
     Rub(*level_->mh_mud.back(), 41);
     EXPECT_EQ(level_->_count, -kStains);
     EXPECT_FALSE(rag_->_activ);
+    EXPECT_FALSE(RubSounding()) << "the rubbing goes on after the last stain";
     EXPECT_TRUE(rag_->IsRunning("IEDiactiv")) << "the rag stays after the seventh stain";
     EXPECT_TRUE(level_->IsRunning("IEWin"));
     rig_.Release();
