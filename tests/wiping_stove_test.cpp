@@ -29,13 +29,12 @@ using engine::Vec3;
 using kitchen_rig::ShapeCentre;
 using testing_support::Harness;
 
-const char* const kTakeSound = "Saund/Kitchen/Dishes/Dishes_1/Take";
+using kitchen_rig::kReturnSound;
+using kitchen_rig::kSparkleSound;
+using kitchen_rig::kTakeSound;
+
 const char* const kPotsSound = "Saund/Kitchen/Stove/Pots";
 const char* const kMoveSound = "Saund/OtherSaund/Move";
-const char* const kReturnSound = "Saund/OtherSaund/ReturnItem";
-const char* const kSparkleSound = "Saund/OtherSaund/Magic_7";
-const std::map<std::string, double> kClips = {{kTakeSound, 0.2}, {kPotsSound, 0.3}, {kMoveSound, 0.3},
-                                              {kReturnSound, 0.3}, {kSparkleSound, 0.2}};
 
 // The turn about the view axis, in degrees from −180 to 180.
 float Tilt(const engine::Transform& t) {
@@ -83,7 +82,7 @@ protected:
         for (const C_Dishes_2* pot : level_->c_dishesPots) kitchen_rig::CarryTo(rig_, *pot, PlaceOf(*pot), 0.5);
     }
 
-    testing_support::LevelRig rig_{testing_support::LevelSetup().Seed(5).Clips(kClips)};
+    testing_support::LevelRig rig_{kitchen_rig::WithDishSounds(5, {{kPotsSound, 0.3}, {kMoveSound, 0.3}})};
     C_GameMananger* gm_ = nullptr;
     C_StoveMananger* level_ = nullptr;
 };
@@ -235,12 +234,7 @@ TEST_F(StoveLevel, PlayedThroughThePointerTheTenthDishBringsThePotsAndTheSecondP
     EXPECT_EQ(rig_.Plays(kPotsSound), 2);
     EXPECT_TRUE(level_->IsRunning("IEWin"));
     EXPECT_NE(C_PlayerLevelDone::mc_transform->localPosition.x, restX) << "the celebration waited";
-    EXPECT_EQ(gm_->_countWinLevel, 0) << "the win came before the celebration";
-    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
-    EXPECT_EQ(gm_->_countWinLevel, 1);
-    EXPECT_EQ(gm_->_idRoom, 0);
-    EXPECT_EQ(gm_->_idLevel, 2);
-    EXPECT_EQ(gm_->m_remuveLevel, level_->c_remuveHauseLevel);
+    kitchen_rig::ExpectWinReported(rig_, level_->c_remuveHauseLevel, 0, 2);
 }
 
 // The count runs from the dishes down through the pots: only 0 brings the pots, only −2 wins,

@@ -29,12 +29,11 @@ using engine::Vec3;
 using kitchen_rig::ShapeCentre;
 using testing_support::Harness;
 
-const char* const kTakeSound = "Saund/Kitchen/Dishes/Dishes_1/Take";
+using kitchen_rig::kReturnSound;
+using kitchen_rig::kSparkleSound;
+using kitchen_rig::kTakeSound;
+
 const char* const kRubSound = "Saund/Kitchen/Table/Rub";
-const char* const kReturnSound = "Saund/OtherSaund/ReturnItem";
-const char* const kSparkleSound = "Saund/OtherSaund/Magic_7";
-const std::map<std::string, double> kClips = {
-    {kTakeSound, 0.2}, {kRubSound, 0.5}, {kReturnSound, 0.3}, {kSparkleSound, 0.2}};
 constexpr int kStains = C_TableKithenMananger::kStains;
 
 class TableKithenLevel : public ::testing::Test {
@@ -85,7 +84,7 @@ protected:
         return it != rig_.audio().sounding.end() && it->second;
     }
 
-    testing_support::LevelRig rig_{testing_support::LevelSetup().Seed(7).Clips(kClips)};
+    testing_support::LevelRig rig_{kitchen_rig::WithDishSounds(7, {{kRubSound, 0.5}})};
     C_GameMananger* gm_ = nullptr;
     C_TableKithenMananger* level_ = nullptr;
     C_RegKithen* rag_ = nullptr;
@@ -264,12 +263,7 @@ TEST_F(TableKithenLevel, PlayedThroughThePointerTheRagComesAfterTheDishesAndLeav
     EXPECT_LT(rag_->transform().localPosition.x, -2.4f) << "the rag has not left";
     rig_.StepSeconds(0.2);
     EXPECT_NE(C_PlayerLevelDone::mc_transform->localPosition.x, restX) << "no celebration after a second";
-    EXPECT_EQ(gm_->_countWinLevel, 0);
-    ASSERT_TRUE(rig_.StepUntil([&] { return gm_->e_level == E_Level::hause; }, 30));
-    EXPECT_EQ(gm_->_countWinLevel, 1);
-    EXPECT_EQ(gm_->_idRoom, 0);
-    EXPECT_EQ(gm_->_idLevel, 3);
-    EXPECT_EQ(gm_->m_remuveLevel, level_->c_remuveHauseLevel);
+    kitchen_rig::ExpectWinReported(rig_, level_->c_remuveHauseLevel, 0, 3);
 }
 
 // One count runs through the dishes and then the stains: the fourth event arms the held-back

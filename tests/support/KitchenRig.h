@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,21 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Physics.h"
+#include "shell/C_GameMananger.h"
 #include "support/LevelRig.h"
 
 namespace kitchen_rig {
+
+// The clips both levels' dishes play: taken, flying home, and the sparkle of a placement.
+inline const char* const kTakeSound = "Saund/Kitchen/Dishes/Dishes_1/Take";
+inline const char* const kReturnSound = "Saund/OtherSaund/ReturnItem";
+inline const char* const kSparkleSound = "Saund/OtherSaund/Magic_7";
+
+// The game scene with those clips recorded, and `more`.
+inline testing_support::LevelSetup WithDishSounds(std::uint64_t seed, const std::map<std::string, double>& more) {
+    return testing_support::LevelSetup().Seed(seed).Clips(
+        {{kTakeSound, 0.2}, {kReturnSound, 0.3}, {kSparkleSound, 0.2}}).Clips(more);
+}
 
 inline engine::Vec3 ShapeCentre(const engine::GameObject& o) {
     const auto* shape = o.GetComponent<engine::BoxCollider>();
@@ -88,6 +102,18 @@ inline void ExpectPressableOn(const View& v, const engine::Transform& at, const 
 inline const engine::GameObject* PressedAt(engine::Vec3 at) {
     engine::RaycastHit hit;
     return engine::Physics::Raycast({at.x, at.y, -9}, {0, 0, 1}, hit, 20) ? hit.object : nullptr;
+}
+
+// The level's win reaches the game flow only after the celebration; then the house is shown
+// with the level's room, tile and index.
+inline void ExpectWinReported(testing_support::LevelRig& rig, const C_Level* tile, int room, int index) {
+    C_GameMananger& gm = *rig.gm();
+    EXPECT_EQ(gm._countWinLevel, 0) << "the win came before the celebration";
+    ASSERT_TRUE(rig.StepUntil([&] { return gm.e_level == E_Level::hause; }, 30));
+    EXPECT_EQ(gm._countWinLevel, 1);
+    EXPECT_EQ(gm._idRoom, room);
+    EXPECT_EQ(gm._idLevel, index);
+    EXPECT_EQ(gm.m_remuveLevel, tile);
 }
 
 }  // namespace kitchen_rig
