@@ -315,7 +315,7 @@ TEST_F(TableKithenLevel, EveryEntryStartsTheLevelAfresh) {
         EXPECT_TRUE(std::count(level_->mh_point.begin(), level_->mh_point.end(), dish->gameObject().Parent()))
             << "still on the salver";
         EXPECT_NEAR(dish->transform().localPosition.x, 0, 1e-5);
-        if (dish != level_->c_dishes[0]) EXPECT_TRUE(dish->_activ);
+        EXPECT_EQ(dish->_activ, dish != level_->c_dishes[0]) << "dish 0 is held back, the others armed";
     }
     for (const C_MudKithen* stain : level_->c_mud) {
         EXPECT_TRUE(stain->gameObject().ActiveSelf());
