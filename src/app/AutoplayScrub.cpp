@@ -1,50 +1,45 @@
 #include "app/AutoplayScrub.h"
 
 #include <cmath>
-
-#include "platform/engine/Object.h"
+#include <numbers>
 
 namespace app {
 
-namespace {
+AutoplayScrub::AutoplayScrub(engine::Vec2 halfSize, int strokeMoves)
+    : half_(halfSize), strokeMoves_(strokeMoves < 1 ? 1 : strokeMoves) {}
 
-constexpr float kTurnPerMove = 0.7f;  // radians: a circle in about nine moves
-constexpr float kFlatten = 0.6f;
-
-}  // namespace
-
-bool AutoplayScrub::Start(AutoplayFinger& finger, const engine::GameObject& tool, engine::Vec3 from,
-                          engine::Vec3 spot) {
+bool AutoplayScrub::Start(AutoplayFinger& finger, const engine::GameObject& tool, engine::Vec3 from, engine::Vec3 centre) {
     if (active_ || finger.ObjectAt(from) != &tool || !finger.Press(from)) return false;
     active_ = true;
-    last_ = from;
-    MoveOn(spot);
+    moves_ = 0;
+    from_ = from;
+    centre_ = centre;
     return true;
-}
-
-void AutoplayScrub::MoveOn(engine::Vec3 spot) {
-    from_ = last_;
-    spot_ = spot;
-    done_ = 0;
 }
 
 void AutoplayScrub::Step(AutoplayFinger& finger) {
     if (!active_) return;
-    if (done_ < travelMoves_) {
-        ++done_;
-        float t = static_cast<float>(done_) / static_cast<float>(travelMoves_);
-        last_ = from_ + (spot_ - from_) * t;
-    } else {
-        angle_ += kTurnPerMove;
-        last_ = spot_ + engine::Vec3{radius_ * std::cos(angle_), radius_ * kFlatten * std::sin(angle_), 0};
+    ++moves_;
+    if (moves_ <= kApproachMoves) {
+        float t = static_cast<float>(moves_) / kApproachMoves;
+        finger.MoveTo(from_ + (Along(0) - from_) * t);
+        return;
     }
-    finger.MoveTo(last_);
+    finger.MoveTo(Along(moves_ - kApproachMoves));
 }
 
 void AutoplayScrub::Release(AutoplayFinger& finger) {
     if (!active_) return;
     finger.Release();
     active_ = false;
+}
+
+// Side to side a stroke at a time, drifting slowly up and down, so the strokes cover the area.
+engine::Vec3 AutoplayScrub::Along(int move) const {
+    const float pi = std::numbers::pi_v<float>;
+    float phase = static_cast<float>(move) / static_cast<float>(strokeMoves_);
+    return {centre_.x + half_.x * std::sin(pi * phase - pi / 2), centre_.y + half_.y * std::sin(pi * phase * 0.23f),
+            centre_.z};
 }
 
 }  // namespace app

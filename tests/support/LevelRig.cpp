@@ -46,6 +46,10 @@ LevelRig::LevelRig(LevelSetup setup) {
     audio_.lengths = std::move(setup.clipLengths);
     engine::EngineConfig config = Harness::DefaultConfig();
     config.extraAssetRoots.push_back(GeneratedAssets().string());
+    if (setup.screenWidth > 0 && setup.screenHeight > 0) {
+        config.screenWidth = setup.screenWidth;
+        config.screenHeight = setup.screenHeight;
+    }
     h_ = std::make_unique<Harness>(config);
     h_->dt = setup.dt;
     if (setup.decodedAudio) {
@@ -55,10 +59,25 @@ LevelRig::LevelRig(LevelSetup setup) {
         h_->engine.SetAudio(&audio_);
     }
     if (!h_->LoadFile("scenes/game.json").ok) return;
+    if (setup.screenWidth > 0 && setup.screenHeight > 0) UseTheGameCamera();
     h_->Step();  // the scene's start
     engine::GameObject* manager = Find("GameManager");
     gm_ = manager ? manager->GetComponent<C_GameMananger>() : nullptr;
     if (!gm_) ADD_FAILURE() << "GameManager has no C_GameMananger";
+}
+
+// The harness's camera sees as much as the game's on a 16:9 screen only; on other shapes the
+// game's own keeps the wide scenes' full width in view.
+void LevelRig::UseTheGameCamera() {
+    for (engine::GameObject* root : h_->engine.Roots()) {
+        if (root->name != "Main Camera" || root == &h_->camera->gameObject()) continue;
+        if (auto* own = root->GetComponent<engine::Camera>()) {
+            h_->camera->gameObject().SetActive(false);
+            h_->camera = own;
+            return;
+        }
+    }
+    ADD_FAILURE() << "the game scene has no camera of its own";
 }
 
 LevelRig::~LevelRig() {

@@ -1,7 +1,7 @@
 // The kitchen table level as a person plays it: once the salver has slid in, each dish that
 // can be taken is carried onto it, where the highlight waits for the next one (the teapot
-// comes when it may); then the rag is taken and rubbed round each stain in turn, the nearest
-// first, until the last one is gone and the rag leaves the finger.
+// comes when it may); then the rag is taken to the nearest stain and scrubbed across it until
+// the stain is gone, let go, and taken again to the next, until the last one is gone.
 
 #include <limits>
 #include <memory>
@@ -19,9 +19,9 @@ namespace app {
 
 namespace {
 
-constexpr int kDragFrames = 12;     // a carry takes this many moves of the finger
-constexpr int kTravelFrames = 10;   // moves from one stain to the next
-constexpr float kScrubRadius = 0.05f;
+constexpr int kDragFrames = 12;  // a carry takes this many moves of the finger
+constexpr int kStrokeMoves = 8;  // one stroke across a stain
+const engine::Vec2 kStrokeHalf{0.1f, 0.05f};  // the strokes stay on a stain's shape
 
 class TableKithenPlay : public LevelStrategy {
 public:
@@ -73,18 +73,11 @@ private:
 
     void Scrub(AutoplayContext& ctx, const C_TableKithenMananger& level) {
         const C_RegKithen* rag = level.c_regKithen;
-        if (!rag || !rag->_activ) {  // gone after the last stain
+        // Let go once the stain is gone; after the last one the rag leaves the finger by itself.
+        if (!rag || !rag->_activ || !stain_ || !stain_->ActiveInHierarchy()) {
             scrub_.Release(ctx.finger());
+            stain_ = nullptr;
             return;
-        }
-        if (!stain_ || !stain_->ActiveInHierarchy()) {
-            stain_ = NearestStain(level, scrub_.Spot());
-            if (!stain_) {
-                scrub_.Release(ctx.finger());
-                return;
-            }
-            scrub_.MoveOn(stain_->transform.Position());
-            ctx.Note("wiping " + stain_->name + " with the rag");
         }
         scrub_.Step(ctx.finger());
     }
@@ -105,7 +98,7 @@ private:
     }
 
     AutoplayCarry carry_{kDragFrames};
-    AutoplayScrub scrub_{kTravelFrames, kScrubRadius};
+    AutoplayScrub scrub_{kStrokeHalf, kStrokeMoves};
     const engine::GameObject* stain_ = nullptr;
 };
 
