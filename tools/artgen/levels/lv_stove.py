@@ -10,7 +10,7 @@ ITEM, BASE = 260, 250  # every thing is drawn in a 260 x 260 box, standing on us
 HOOK_UY = 45           # where a hanging thing's hook hole is, in its box
 
 # The background covers every screen shape (4:3 to 20:9), centred on the world origin.
-BW, BH = 2400, 1440
+BW, BH = 2440, 1460  # a little over the 4:3 height and the 20:9 width, so no edge row shows the sky
 
 
 def bx(x):

@@ -9,7 +9,7 @@ FOLDER = 'tableKithen'
 ITEM, BASE = 230, 190  # every dish is drawn in a 230 x 200 box, standing on user y 190
 ITEM_H = 200
 
-BW, BH = 2400, 1440    # the background covers every screen shape (4:3 to 20:9)
+BW, BH = 2440, 1460    # the background covers every screen shape (4:3 to 20:9), with a margin
 
 
 def bx(x):
