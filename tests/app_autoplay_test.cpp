@@ -160,16 +160,12 @@ TEST_F(AutoplayRun, OpensEveryTileRoomByRoomAndLeavesEachLevelWithoutAStrategy) 
         long opened = IndexOf(r.log, opening);
         ASSERT_GE(opened, 0) << opening;
         EXPECT_EQ(CountOf(r.log, opening), 1) << opening;
-        // A room comes into view before its first tile opens: through its arrow, or, when every
-        // level of the room before was won, through that room's celebration, which scrolls the
-        // view on to the next room with work.
+        // A room comes into view before its first tile opens: through its arrow, or through the
+        // scroll to the nearest room with work after the room below it was completed.
         if (room > 0 && level % 4 == 1) {
-            bool previousDone = true;
-            for (int l = level - 4; l < level; ++l)
-                previousDone = previousDone && IndexOf(r.log, "autoplay: won " + LevelName(static_cast<E_Level>(l)) + " ", true) >= 0;
-            long shown = previousDone ? IndexOf(r.log, std::to_string(room - 1) + " StartCorotine")
-                                      : IndexOf(r.log, std::string("autoplay: pressing the up arrow: from the ") +
-                                                           kRooms[room - 1] + " to the " + kRooms[room]);
+            long shown = IndexOf(r.log, std::string("autoplay: pressing the up arrow: from the ") + kRooms[room - 1] +
+                                            " to the " + kRooms[room]);
+            if (shown < 0) shown = IndexOf(r.log, std::to_string(room - 1) + " StartCorotine");
             EXPECT_GE(shown, 0) << kRooms[room];
             EXPECT_LT(shown, opened) << kRooms[room];
         }

@@ -14,6 +14,7 @@ bool AutoplayScrub::Start(AutoplayFinger& finger, const engine::GameObject& tool
     moves_ = 0;
     from_ = from;
     centre_ = centre;
+    at_ = from;
     return true;
 }
 
@@ -22,10 +23,17 @@ void AutoplayScrub::Step(AutoplayFinger& finger) {
     ++moves_;
     if (moves_ <= kApproachMoves) {
         float t = static_cast<float>(moves_) / kApproachMoves;
-        finger.MoveTo(from_ + (Along(0) - from_) * t);
-        return;
+        at_ = from_ + (Along(0) - from_) * t;
+    } else {
+        at_ = Along(moves_ - kApproachMoves);
     }
-    finger.MoveTo(Along(moves_ - kApproachMoves));
+    finger.MoveTo(at_);
+}
+
+void AutoplayScrub::Retarget(engine::Vec3 centre) {
+    from_ = at_;
+    centre_ = centre;
+    moves_ = 0;
 }
 
 void AutoplayScrub::Release(AutoplayFinger& finger) {

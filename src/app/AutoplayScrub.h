@@ -24,6 +24,8 @@ public:
     bool Active() const { return active_; }
     // Once a frame while active: the next move.
     void Step(AutoplayFinger& finger);
+    // Goes on scrubbing around `centre` instead, reached in a few moves from where the finger is.
+    void Retarget(engine::Vec3 centre);
     void Release(AutoplayFinger& finger);
 
 private:
@@ -37,6 +39,7 @@ private:
     int moves_ = 0;
     engine::Vec3 from_{};
     engine::Vec3 centre_{};
+    engine::Vec3 at_{};  // where the finger was sent last
 };
 
 }  // namespace app

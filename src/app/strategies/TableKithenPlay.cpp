@@ -1,7 +1,7 @@
 // The kitchen table level as a person plays it: once the salver has slid in, each dish that
 // can be taken is carried onto it, where the highlight waits for the next one (the teapot
-// comes when it may); then the rag is taken to the nearest stain and scrubbed across it until
-// the stain is gone, let go, and taken again to the next, until the last one is gone.
+// comes when it may); then the rag is taken and scrubbed across the nearest stain until it is
+// gone, then on to the next nearest, until the last one is gone and the rag leaves the finger.
 
 #include <limits>
 #include <memory>
@@ -73,11 +73,19 @@ private:
 
     void Scrub(AutoplayContext& ctx, const C_TableKithenMananger& level) {
         const C_RegKithen* rag = level.c_regKithen;
-        // Let go once the stain is gone; after the last one the rag leaves the finger by itself.
-        if (!rag || !rag->_activ || !stain_ || !stain_->ActiveInHierarchy()) {
+        if (!rag || !rag->_activ) {  // after the last stain the rag leaves the finger by itself
             scrub_.Release(ctx.finger());
             stain_ = nullptr;
             return;
+        }
+        if (!stain_ || !stain_->ActiveInHierarchy()) {
+            stain_ = NearestStain(level, rag->transform().Position());
+            if (!stain_) {
+                scrub_.Release(ctx.finger());
+                return;
+            }
+            scrub_.Retarget(stain_->transform.Position());
+            ctx.Note("wiping " + stain_->name + " with the rag");
         }
         scrub_.Step(ctx.finger());
     }
