@@ -132,6 +132,7 @@ Names Things(const Names& names) {
 
 struct TileCase {
     E_Level level;
+    const char* folder;  // of its pictures, under sprites/levels/
 };
 void PrintTo(const TileCase& c, std::ostream* os) { *os << app::LevelName(c.level); }
 
@@ -153,27 +154,28 @@ TEST_P(RoomPictures, ShowTheRoomAsTheLevelStartsAndLeavesIt) {
     ASSERT_EQ(tile->mh_level.size(), 2u);
     const TilePicture dirty = ReadTile(tile->mh_level[0]->GetComponent<engine::SpriteRenderer>()->sprite->path);
     const TilePicture clean = ReadTile(tile->mh_level[1]->GetComponent<engine::SpriteRenderer>()->sprite->path);
-    ASSERT_FALSE(dirty.level.empty()) << dirty.file << " is not drawn from its level's pictures";
-    ASSERT_EQ(clean.level, dirty.level) << clean.file;
+    const std::string folder = GetParam().folder;
 
     ASSERT_TRUE(rig_.Enter(level));
     rig_.StepSeconds(2);  // the level's opening movements
     const engine::GameObject* group = rig_.Find("Levels/" + app::LevelName(level));
     ASSERT_NE(group, nullptr);
-    const Seen start = SeenInLevel(*group, dirty.level);
+    const Seen start = SeenInLevel(*group, folder);
     const Names& atStart = start.names;
-    ASSERT_FALSE(atStart.empty()) << "no pictures of " << dirty.level << " in the level";
+    ASSERT_FALSE(atStart.empty()) << "no pictures of " << folder << " in the level";
     Seen end;
     ASSERT_TRUE(rig_.RunStrategy(level, 30000, [&] {
         if (!rig_.Switching()) return false;
-        end = SeenInLevel(*group, dirty.level);  // the level won, the game about to leave it
+        end = SeenInLevel(*group, folder);  // the level won, the game about to leave it
         return true;
     })) << "the level was never won";
     const Names& atEnd = end.names;
     // tools/artgen/house/capture.py reads these lines to lay the tiles out.
     if (std::getenv("TIDY_PRINT_ROOM_STATES"))
-        std::printf("room-state %s start:%s\nroom-state %s end:%s\nroom-state done\n", dirty.level.c_str(),
-                    start.Where().c_str(), dirty.level.c_str(), end.Where().c_str());
+        std::printf("room-state %s start:%s\nroom-state %s end:%s\nroom-state done\n", folder.c_str(),
+                    start.Where().c_str(), folder.c_str(), end.Where().c_str());
+    ASSERT_EQ(dirty.level, folder) << dirty.file << " is not drawn from its level's pictures";
+    ASSERT_EQ(clean.level, folder) << clean.file << " is not drawn from its level's pictures";
 
     EXPECT_EQ(Join(Minus(Things(dirty.shows), Things(start.present))), "(none)")
         << dirty.file << " shows what the level does not start with; it starts with:" << start.Where();
@@ -186,16 +188,19 @@ TEST_P(RoomPictures, ShowTheRoomAsTheLevelStartsAndLeavesIt) {
 }
 
 // The tiles drawn from their level's pictures. The tiles of the dishes, window and mirror levels
-// (whose glass and sink are painted into the level's wall) and of the levels still being built
+// (whose sink and glass are painted into the level's wall) and of the levels still being built
 // are drawn by hand.
-INSTANTIATE_TEST_SUITE_P(Tiles, RoomPictures,
-                         ::testing::Values(TileCase{E_Level::fridge}, TileCase{E_Level::tv}, TileCase{E_Level::shoes},
-                                           TileCase{E_Level::sofa}, TileCase{E_Level::books},
-                                           TileCase{E_Level::pictures}, TileCase{E_Level::tableCabinet},
-                                           TileCase{E_Level::trash}, TileCase{E_Level::bed},
-                                           TileCase{E_Level::cupboard}, TileCase{E_Level::shelf},
-                                           TileCase{E_Level::stairs}, TileCase{E_Level::tableLoft}),
-                         [](const auto& tp) { return app::LevelName(tp.param.level); });
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, RoomPictures,
+    ::testing::Values(TileCase{E_Level::fridge, "fridge"}, TileCase{E_Level::stove, "stove"},
+                      TileCase{E_Level::tableKithen, "tableKithen"}, TileCase{E_Level::tv, "tv"},
+                      TileCase{E_Level::shoes, "shoes"}, TileCase{E_Level::sofa, "sofa"},
+                      TileCase{E_Level::books, "books"}, TileCase{E_Level::pictures, "pictures"},
+                      TileCase{E_Level::tableCabinet, "table_cabinet"}, TileCase{E_Level::trash, "trash"},
+                      TileCase{E_Level::bed, "bed"}, TileCase{E_Level::cupboard, "cupboard"},
+                      TileCase{E_Level::shelf, "shelf"}, TileCase{E_Level::stairs, "stairs"},
+                      TileCase{E_Level::tableLoft, "tableLoft"}),
+    [](const auto& tp) { return app::LevelName(tp.param.level); });
 
 // A finished room's dot turns done as its celebration starts, the others stay as they were, and
 // a new game starts with no room done.

@@ -31,6 +31,8 @@ def _pictures(hung):
 
 TILES = {
     'fridge': ('fridge', 'start', 'end', []),
+    'stove': ('stove', 'start', 'end', []),
+    'kitchen_table': ('table_kithen', 'start', 'sheet:end', ['rag']),  # the dishes leave on their tray
     'books': ('books', 'start', 'end', []),
     'cupboard': ('cupboard', 'start', 'end', []),
     'shelf': ('shelf', 'start', 'end', []),
