@@ -70,8 +70,9 @@ bool Generate(const std::filesystem::path& outDir) {
         const std::string name = FileOf(clip);
         const Rendered r = Render(clip);
         std::string problem = Problem(clip, r);
-        if (problem.empty())
-            problem = WriteFile(outDir / name, Compressed(clip) ? EncodeOgg(r.samples, Serial(clip.path)) : EncodeWav(r.samples));
+        std::string bytes = problem.empty() ? (Compressed(clip) ? EncodeLoopOgg(r.samples, Serial(clip.path)) : EncodeWav(r.samples)) : "";
+        if (problem.empty() && bytes.empty()) problem = "no Vorbis quality keeps the loop seamless where it wraps round";
+        if (problem.empty()) problem = WriteFile(outDir / name, bytes);
         // A file of the other kind left by an older build would be found first, or shipped.
         std::error_code ec;
         std::filesystem::remove(outDir / (std::string(clip.path) + (Compressed(clip) ? ".wav" : ".ogg")), ec);
