@@ -5,6 +5,7 @@
 
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -46,6 +47,8 @@ LevelRig::LevelRig(LevelSetup setup) {
     audio_.lengths = std::move(setup.clipLengths);
     engine::EngineConfig config = Harness::DefaultConfig();
     config.extraAssetRoots.push_back(GeneratedAssets().string());
+    config.screenWidth = setup.screenWidth;
+    config.screenHeight = setup.screenHeight;
     h_ = std::make_unique<Harness>(config);
     h_->dt = setup.dt;
     if (setup.decodedAudio) {
@@ -54,7 +57,15 @@ LevelRig::LevelRig(LevelSetup setup) {
     } else {
         h_->engine.SetAudio(&audio_);
     }
-    if (!h_->LoadFile("scenes/game.json").ok) return;
+    engine::SceneLoadResult loaded = h_->LoadFile("scenes/game.json");
+    if (!loaded.ok) return;
+    // The harness's camera turns the test's world points into pixels: it must see what the
+    // game's camera sees on screens that are not 16:9.
+    for (engine::GameObject* root : loaded.roots)
+        if (const auto* camera = root->GetComponent<engine::Camera>()) {
+            h_->camera->orthographicSize = camera->orthographicSize;
+            h_->camera->minHalfWidth = camera->minHalfWidth;
+        }
     h_->Step();  // the scene's start
     engine::GameObject* manager = Find("GameManager");
     gm_ = manager ? manager->GetComponent<C_GameMananger>() : nullptr;

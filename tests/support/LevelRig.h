@@ -41,11 +41,13 @@ void Carry(Harness& h, const engine::Component& mover, engine::Vec3 to);
 // How a level's tests want the game scene: by default no seed, frames of 0.02 s, and sound
 // recorded by a FakeAudio that loads only the clips given a length.
 //   LevelSetup().Seed(7).DecodedAudio()       LevelSetup().Clip("Saund/Room/Shoes/Drop", 0.3)
+//   LevelSetup().Screen(1024, 768)
 struct LevelSetup {
     std::optional<std::uint64_t> seed;  // engine::Random, before the scene loads
     float dt = 0.02f;                   // game seconds a frame
     bool decodedAudio = false;          // the clips' own lengths, as a headless run has them; nothing kept
     std::map<std::string, double> clipLengths;  // clip path -> seconds, for the recorded sound
+    int screenWidth = 1280, screenHeight = 720;  // pixels
 
     LevelSetup& Seed(std::uint64_t s) {
         seed = s;
@@ -53,6 +55,11 @@ struct LevelSetup {
     }
     LevelSetup& FrameTime(float seconds) {
         dt = seconds;
+        return *this;
+    }
+    LevelSetup& Screen(int width, int height) {
+        screenWidth = width;
+        screenHeight = height;
         return *this;
     }
     LevelSetup& DecodedAudio() {

@@ -1,0 +1,36 @@
+#pragma once
+// Helpers for the tests of the levels played with rubbing tools: a tool follows the finger
+// with its own origin and rubs with its tip, so the finger goes where the tip must be less the
+// tip's offset; what a press at a point would reach; where a collision shape lies on the
+// screen; whether the long level sound is on.
+
+#include "levels/wiping/RubbingTool.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "support/LevelRig.h"
+
+namespace testing_support {
+
+// The finger's point that puts the tool's tip over `spot` (x and y; the finger has no depth).
+engine::Vec3 FingerFor(const RubbingTool& tool, engine::Vec3 spot);
+
+// The object a press at the world point would reach through the main camera; null for none.
+engine::GameObject* PressedAt(engine::Vec3 world);
+
+// The world rectangle a shape covers on the screen (an unturned shape), and the screen's.
+struct WorldRect {
+    float left = 0, right = 0, bottom = 0, top = 0;
+};
+WorldRect ShapeRect(const engine::GameObject& object);  // the object's own box collider
+WorldRect ScreenRect();                                 // what the main camera shows
+
+// The long level sound's source is playing.
+bool LongSoundOn(const LevelRig& rig);
+
+// With the tool held, brings its tip over `piece` and keeps it there, a frame at a time, until
+// the piece is switched off: round and round over it (`hold` false), or still at `offset` from
+// its middle so it is pulled in. The frames it took; -1 if it was still on after `maxFrames`.
+int RubAway(LevelRig& rig, const RubbingTool& tool, const engine::GameObject& piece, bool hold = false,
+            engine::Vec3 offset = {0.09f, 0, 0}, int maxFrames = 400);
+
+}  // namespace testing_support
