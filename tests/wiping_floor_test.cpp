@@ -325,7 +325,7 @@ TEST_F(FloorLevel, TheHumStopsWhenTheLevelIsLeftWithTheVacuumHeld) {
     EXPECT_EQ(gm_->_countWinLevel, 1);
 }
 
-TEST_F(FloorLevel, PlayedThroughThePointerItIsWonWhenTheFloorIsClean) {
+TEST_F(FloorLevel, PlayedByPointerItIsWonWhenTheFloorIsClean) {
     Enter();
     ASSERT_EQ(level_->_count, static_cast<int>(kPieces));
     const Vec3 rest = vacuum_->transform().Position();
@@ -448,7 +448,7 @@ std::string SmallScene(const std::string& fields) {
 const char* const kThree = R"("c_trashFloor": ["./Dirt/P0", "./Dirt/P1", "./Dirt/P2"], "mh_mud": ["./Dirt/P0", "./Dirt/P1", "./Dirt/P2"])";
 const char* const kPlaces = R"("_mudPos": [[0, 0, 0], [0.5, 0, 0], [1, 0, 0]])";
 
-TEST(FloorManager, BadSceneDataIsReportedByNameAndTheLevelStillCounts) {
+TEST(FloorManager, BadSceneDataIsReportedByName) {
     struct Case {
         const char* name;
         std::string fields;

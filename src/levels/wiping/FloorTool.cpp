@@ -3,6 +3,7 @@
 #include "platform/engine/Time.h"
 
 engine::Sequence FloorTool::IEStartGame() {
+    gone_ = false;
     co_await SlideIn(kSlideSpeed);
     _activ = true;
     Arrived();
@@ -22,5 +23,6 @@ engine::Sequence FloorTool::IEReturn() {
             co_await engine::NextFrame{};
         }
     co_await SlideOut(kSlideSpeed);
+    gone_ = true;
     _activ = ArmedAfterLeaving();
 }

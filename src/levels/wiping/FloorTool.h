@@ -22,8 +22,12 @@ protected:
     engine::MotionCurve& HomeX() override { return ac_returnX; }
     engine::MotionCurve& HomeY() override { return ac_returnY; }
 
+    bool Gone() const override { return gone_; }
     virtual void Arrived() {}             // at the end of the slide-in, once armed
     virtual void ReturnBegins() = 0;
     virtual bool PausesBeforeLeaving() const = 0;
     virtual bool ArmedAfterLeaving() const = 0;
+
+private:
+    bool gone_ = false;  // slid out after the job was done, until it slides in again
 };
