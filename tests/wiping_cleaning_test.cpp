@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ const char* const kTakeSound = "Saund/OtherSaund/TakeItems";
 struct ScreenSize {
     int w, h;
 };
+void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.w << "x" << s.h; }
 
 // The game scene with the loft level's parts found, on a screen of the given size.
 class LoftRig {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ LevelSetup Setup(int width, int height) {
 struct ScreenSize {
     int w, h;
 };
+void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.w << "x" << s.h; }
 
 // The game scene with the floor level's parts found, on a screen of the given size.
 class FloorRig {

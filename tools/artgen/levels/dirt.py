@@ -93,10 +93,17 @@ def crumpled(p, cx, cy, r, col, seed, fold=None, lines=None):
 
 
 def puff(p, cx, cy, r, col=DUST, op=1.0):
-    """One round dust puff: a soft ball of three circles, outlined."""
-    for dx, dy, k in ((-0.55, 0.15, 0.7), (0.5, 0.2, 0.75), (0, -0.1, 1.0)):
-        p.circle(cx + dx * r, cy + dy * r, r * k, p.g(col, 0.25, 0.05), sw=5, stroke=darken(col, 0.35), op=op)
-    p.ellipse(cx - r * 0.25, cy - r * 0.45, r * 0.3, r * 0.16, '#FFFFFF', sw=0, op=0.5 * op)
+    """One round dust puff: three circles read as one soft ball under a single outline. A puff
+    that is thinning out (op below 1) comes out paler rather than see-through, so the circles
+    do not show through each other."""
+    from lkit import lighten
+    col = lighten(col, 0.55 * (1 - op))
+    balls = ((-0.55, 0.15, 0.7), (0.5, 0.2, 0.75), (0, -0.1, 1.0))
+    for dx, dy, k in balls:
+        p.circle(cx + dx * r, cy + dy * r, r * k + 2.5, darken(col, 0.35), sw=0)
+    for dx, dy, k in balls:
+        p.circle(cx + dx * r, cy + dy * r, r * k - 2.5, p.g(col, 0.25, 0.05), sw=0)
+    p.ellipse(cx - r * 0.25, cy - r * 0.45, r * 0.3, r * 0.16, '#FFFFFF', sw=0, op=0.5)
 
 
 def dust_cloud(p, w, h, phase, seed=7):
@@ -106,9 +113,10 @@ def dust_cloud(p, w, h, phase, seed=7):
     for i in range(5):
         side = -1 if i % 2 else 1
         t = (phase + i / 5.0) % 1.0
-        x = base_x + side * (20 + 0.42 * w * t) * (0.6 + 0.12 * i)
-        y = base_y - (h * 0.55) * t - 8 * i
-        r = (18 + 34 * t) * (0.8 + 0.1 * (i % 3))
+        r = (18 + 30 * t) * (0.8 + 0.1 * (i % 3))
+        spread = (20 + 0.42 * w * t) * (0.6 + 0.12 * i)
+        x = base_x + side * min(spread, w / 2 - 1.3 * r - 6)
+        y = max(1.2 * r + 6, base_y - (h * 0.55) * t - 8 * i)
         puff(p, x, y, r, DUST, op=max(0.25, 1.0 - 0.7 * t))
     for i in range(9):
         t = (phase * 1.3 + i / 9.0) % 1.0
