@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,10 +41,7 @@ const char* const kSweepSound = "Saund/Loft/Cleaning/ClearFlor";
 const char* const kSparkleSound = "Saund/OtherSaund/Magic_7";
 const char* const kTakeSound = "Saund/OtherSaund/TakeItems";
 
-struct ScreenSize {
-    int w, h;
-};
-void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.w << "x" << s.h; }
+using testing_support::ScreenSize;
 
 // The game scene with the loft level's parts found, on a screen of the given size.
 class LoftRig {
@@ -231,9 +227,8 @@ TEST_P(LoftOnScreen, TheToolsAndTheDirtArePlayable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LoftOnScreen,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{2400, 1080}),
-                         [](const auto& size) { return std::to_string(size.param.w) + "x" + std::to_string(size.param.h); });
+INSTANTIATE_TEST_SUITE_P(Screens, LoftOnScreen, ::testing::ValuesIn(testing_support::kScreens),
+                         testing_support::ScreenName);
 
 // The mud stays hidden while cobwebs are left; the fifth sends the sponge home and out, armed
 // again, while the mud grows in along its curve, and only then the broom slides in.

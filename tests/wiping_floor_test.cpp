@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,10 +43,7 @@ LevelSetup Setup(int width, int height) {
     return LevelSetup().Seed(3).Screen(width, height).Clip(kVacuumSound, 1.5).Clip(kSparkleSound, 0.2);
 }
 
-struct ScreenSize {
-    int w, h;
-};
-void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.w << "x" << s.h; }
+using testing_support::ScreenSize;
 
 // The game scene with the floor level's parts found, on a screen of the given size.
 class FloorRig {
@@ -187,9 +183,8 @@ TEST_P(FloorOnScreen, TheVacuumAndEveryPlaceArePlayable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FloorOnScreen,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{2400, 1080}),
-                         [](const auto& size) { return std::to_string(size.param.w) + "x" + std::to_string(size.param.h); });
+INSTANTIATE_TEST_SUITE_P(Screens, FloorOnScreen, ::testing::ValuesIn(testing_support::kScreens),
+                         testing_support::ScreenName);
 
 // Stains and papers alternate; each one finished takes one off the count, a stain on its 82nd
 // frame under the nozzle. Only the twelfth ends the level, once.

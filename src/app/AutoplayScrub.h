@@ -5,12 +5,12 @@
 // A tool follows the finger with its own origin, so the finger aims at the spot less the tip's
 // offset from the origin, read from the scene each frame.
 
+#include <limits>
+#include <vector>
+
 #include "app/AutoplayFinger.h"
 #include "platform/engine/Math.h"
-
-namespace engine {
-class GameObject;
-}
+#include "platform/engine/Object.h"
 
 namespace app {
 
@@ -27,6 +27,23 @@ public:
     bool Toward(AutoplayFinger& finger, const engine::GameObject& tool, const engine::GameObject& tip,
                 engine::Vec3 spot, Way way, float near = 0.08f);
     void Release(AutoplayFinger& finger);
+
+    // Of the pieces still shown, the one nearest `point` (x and y); null when none is left.
+    template <class Piece>
+    static const Piece* Nearest(const std::vector<Piece*>& pieces, engine::Vec3 point) {
+        const Piece* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (const Piece* piece : pieces) {
+            if (!piece || !piece->gameObject().ActiveInHierarchy()) continue;
+            const engine::Vec3 d = piece->transform().Position() - point;
+            const float distance = d.x * d.x + d.y * d.y;
+            if (distance < bestDistance) {
+                best = piece;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
 
 private:
     bool holding_ = false;

@@ -4,12 +4,27 @@
 // tip's offset; what a press at a point would reach; where a collision shape lies on the
 // screen; whether the long level sound is on.
 
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
 #include "levels/wiping/RubbingTool.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "support/LevelRig.h"
 
 namespace testing_support {
+
+// A screen in pixels: the levels are checked on a 16:9 window, a 4:3 tablet and a wide phone.
+struct ScreenSize {
+    int w, h;
+};
+inline void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.w << "x" << s.h; }
+inline constexpr ScreenSize kScreens[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
+inline std::string ScreenName(const ::testing::TestParamInfo<ScreenSize>& size) {
+    return std::to_string(size.param.w) + "x" + std::to_string(size.param.h);
+}
 
 // The finger's point that puts the tool's tip over `spot` (x and y; the finger has no depth).
 engine::Vec3 FingerFor(const RubbingTool& tool, engine::Vec3 spot);

@@ -2,7 +2,6 @@
 // over the nearest cobweb left until it is gone; after the last one the sponge leaves, and once
 // the broom has come in, it sweeps the nearest mud spot left until all are swept.
 
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -48,23 +47,11 @@ public:
     }
 
 private:
-    // The piece left nearest the tool's tip, among those still shown.
+    // The piece left nearest the tool's tip.
     template <class Piece>
     static const engine::GameObject* Nearest(const std::vector<Piece*>& pieces, const FloorTool& tool) {
-        if (!tool.mh_ray) return nullptr;
-        engine::Vec3 tip = tool.mh_ray->transform.Position();
-        const engine::GameObject* best = nullptr;
-        float bestDistance = std::numeric_limits<float>::max();
-        for (const Piece* piece : pieces) {
-            if (!piece || !piece->gameObject().ActiveInHierarchy()) continue;
-            engine::Vec3 d = piece->transform().Position() - tip;
-            float distance = d.x * d.x + d.y * d.y;
-            if (distance < bestDistance) {
-                best = &piece->gameObject();
-                bestDistance = distance;
-            }
-        }
-        return best;
+        const Piece* piece = tool.mh_ray ? AutoplayScrub::Nearest(pieces, tool.mh_ray->transform.Position()) : nullptr;
+        return piece ? &piece->gameObject() : nullptr;
     }
 
     AutoplayScrub scrub_;

@@ -3,7 +3,6 @@
 // it has faded, and held still beside a paper until the paper is sucked in. After the last
 // piece it is let go, and it leaves.
 
-#include <limits>
 #include <memory>
 
 #include "app/AutoplayFinger.h"
@@ -32,7 +31,7 @@ public:
             if (scrub_.Take(finger, vacuum.gameObject())) ctx.Note("taking the vacuum cleaner");
             return false;
         }
-        const C_TrashFloor* piece = Nearest(*level, vacuum.mh_ray->transform.Position());
+        const C_TrashFloor* piece = AutoplayScrub::Nearest(level->c_trashFloor, vacuum.mh_ray->transform.Position());
         if (!piece) return false;
         if (piece != working_) {
             working_ = piece;
@@ -45,21 +44,6 @@ public:
     }
 
 private:
-    static const C_TrashFloor* Nearest(const C_FloorMananger& level, engine::Vec3 tip) {
-        const C_TrashFloor* best = nullptr;
-        float bestDistance = std::numeric_limits<float>::max();
-        for (const C_TrashFloor* piece : level.c_trashFloor) {
-            if (!piece || !piece->gameObject().ActiveInHierarchy()) continue;
-            engine::Vec3 d = piece->transform().Position() - tip;
-            float distance = d.x * d.x + d.y * d.y;
-            if (distance < bestDistance) {
-                best = piece;
-                bestDistance = distance;
-            }
-        }
-        return best;
-    }
-
     AutoplayScrub scrub_;
     const C_TrashFloor* working_ = nullptr;
 };

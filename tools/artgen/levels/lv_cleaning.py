@@ -4,12 +4,14 @@ taller than 16:9 so it fills the view of wide phones and of 4:3 tablets too."""
 import math
 
 from lkit import *
-from layout import U
+from layout import U, Backdrop
 import dirt
 import rooms
 
 FOLDER = 'cleaning'
-BW, BH = 2420, 1460                 # +-2.24 x +-1.35 world units
+VIEW = Backdrop()
+BW, BH = VIEW.w, VIEW.h
+ux, uy = VIEW.ux, VIEW.uy
 FLOOR_Y = 0.0                       # where the wall meets the floor
 BEAM_Y = (0.70, 0.79)               # the tie beam's lower and upper edge
 EAVE_X = 1.35                       # the roof slopes meet the beam at +-EAVE_X
@@ -26,14 +28,6 @@ BRW, BRH = 220, 560                 # the broom
 BROOM_TIP_UY = 545
 DW, DH = 360, 240                   # the dust cloud frames
 DUST_FRAMES = 4
-
-
-def ux(x):
-    return BW / 2 + x * U
-
-
-def uy(y):
-    return BH / 2 - y * U
 
 
 def background(p):

@@ -4,11 +4,13 @@ of wide phones and of 4:3 tablets too."""
 import math
 
 from lkit import *
-from layout import U
+from layout import U, Backdrop
 import dirt
 
 FOLDER = 'floor'
-BW, BH = 2420, 1460                 # +-2.24 x +-1.35 world units
+VIEW = Backdrop()
+BW, BH = VIEW.w, VIEW.h
+ux, uy = VIEW.ux, VIEW.uy
 WALL_Y = 0.5                        # the skirting board's foot
 RUG = (-0.2, -0.14, 600, 250)       # world centre, user radii
 
@@ -23,14 +25,6 @@ VW, VH = 300, 520                   # the vacuum; its origin is the canvas centr
 NOZZLE_UY = 500                     # the nozzle's mouth
 SUW, SUH = 380, 220                 # the suction frames
 SUCTION_FRAMES = 4
-
-
-def ux(x):
-    return BW / 2 + x * U
-
-
-def uy(y):
-    return BH / 2 - y * U
 
 
 def background(p):
