@@ -1,15 +1,8 @@
 #include "levels/wiping/C_Broom.h"
 
 #include "platform/engine/Registry.h"
-#include "platform/engine/Time.h"
 
 TIDY_COMPONENT(C_Broom);
-
-namespace {
-
-constexpr float kPulseSpeed = 0.8f;
-
-}  // namespace
 
 void C_Broom::StartGame() {
     _activ = false;
@@ -27,15 +20,7 @@ void C_Broom::DoneGame() {
     StartSequence("IEReturn", IEReturn());
 }
 
-engine::Sequence C_Broom::IEActivMud() {
-    for (float step = 0; step < 1;) {
-        step += engine::Time::DeltaTime() * kPulseSpeed;
-        float v = ac_mudScale.Evaluate(step);
-        for (engine::GameObject* mud : mh_mud)
-            if (mud) mud->transform.localScale = {v, v, 1};
-        co_await engine::NextFrame{};
-    }
-}
+engine::Sequence C_Broom::IEActivMud() { return Pulse(&mh_mud, &ac_mudScale); }
 
 void C_Broom::Pressed() {
     Click(kTakeItem);

@@ -11,12 +11,7 @@ public:
 
     void Fields(engine::FieldList& f) override {
         f("c_dishesMananger", c_dishesMananger);
-        f("mh_buble", mh_buble);
-        f("mh_spriteRenderer", mh_spriteRenderer);
-        f("ms_sprite", ms_sprite);
-        f("ac_activBuble", ac_activBuble);
-        f("ac_workBuble", ac_workBuble);
-        f("_color", _color);
+        PoolFields(f);
     }
 
     void ClearBuble() override { StartSequence("IEClear", IEClear()); }

@@ -60,7 +60,7 @@ void C_CleaningMananger::AddCount() {
 
 engine::Sequence C_CleaningMananger::IEActivMud() {
     if (c_spongeCleaning) c_spongeCleaning->DoneGame();
-    co_await wiping::GrowSpots(mh_mud, ac_scaleSpiderweb, kGrowSpeed);
+    co_await wiping::ScaleAlong(mh_mud, ac_scaleSpiderweb, kGrowSpeed);
     if (c_broom) c_broom->ActivGame();
 }
 

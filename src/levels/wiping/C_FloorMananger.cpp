@@ -49,7 +49,7 @@ void C_FloorMananger::StartGame() {
     StartSequence("IEStartGame", IEStartGame());
 }
 
-engine::Sequence C_FloorMananger::IEStartGame() { return wiping::GrowSpots(mh_mud, ac_scaleMud, kGrowSpeed); }
+engine::Sequence C_FloorMananger::IEStartGame() { return wiping::ScaleAlong(mh_mud, ac_scaleMud, kGrowSpeed); }
 
 void C_FloorMananger::AddCount() {
     _count -= 1;

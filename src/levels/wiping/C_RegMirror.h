@@ -11,11 +11,7 @@ public:
 
     void Fields(engine::FieldList& f) override {
         f("c_mirrorMananger", c_mirrorMananger);
-        f("mh_ray", mh_ray);
-        f("ac_startPosX", ac_startPosX);
-        f("ac_returnPosX", ac_returnPosX);
-        f("ac_returnPosY", ac_returnPosY);
-        f("_activ", _activ);
+        RagFields(f);
     }
 
     void DoneWork() {

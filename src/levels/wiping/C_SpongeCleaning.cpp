@@ -1,15 +1,8 @@
 #include "levels/wiping/C_SpongeCleaning.h"
 
 #include "platform/engine/Registry.h"
-#include "platform/engine/Time.h"
 
 TIDY_COMPONENT(C_SpongeCleaning);
-
-namespace {
-
-constexpr float kPulseSpeed = 0.8f;
-
-}  // namespace
 
 void C_SpongeCleaning::StartGame() {
     for (engine::GameObject* web : mh_spiderweb)
@@ -26,15 +19,7 @@ void C_SpongeCleaning::DoneGame() {
     StartSequence("IEReturn", IEReturn());
 }
 
-engine::Sequence C_SpongeCleaning::IEActivSpiderWeb() {
-    for (float step = 0; step < 1;) {
-        step += engine::Time::DeltaTime() * kPulseSpeed;
-        float v = ac_scaleSpiderweb.Evaluate(step);
-        for (engine::GameObject* web : mh_spiderweb)
-            if (web) web->transform.localScale = {v, v, 1};
-        co_await engine::NextFrame{};
-    }
-}
+engine::Sequence C_SpongeCleaning::IEActivSpiderWeb() { return Pulse(&mh_spiderweb, &ac_scaleSpiderweb); }
 
 void C_SpongeCleaning::Pressed() {
     Click(kTakeItem);

@@ -10,15 +10,7 @@ public:
 
     void Fields(engine::FieldList& f) override {
         f("c_mirrorMananger", c_mirrorMananger);
-        f("c_buble", c_buble);
-        f("mh_particle", mh_particle);
-        f("mh_ray", mh_ray);
-        f("ac_startPosX", ac_startPosX);
-        f("ac_returnPosX", ac_returnPosX);
-        f("ac_returnPosY", ac_returnPosY);
-        f("_bubleCount", _bubleCount);
-        f("_count", _count);
-        f("_activ", _activ);
+        SpongeFields(f);
     }
 
 protected:

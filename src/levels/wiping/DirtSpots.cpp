@@ -30,7 +30,7 @@ void ScaleSpots(const std::vector<engine::GameObject*>& spots, float v) {
         if (spot) spot->transform.localScale = {v, v, 1};
 }
 
-engine::Sequence GrowSpots(const std::vector<engine::GameObject*>& spots, const engine::MotionCurve& curve, float k) {
+engine::Sequence ScaleAlong(const std::vector<engine::GameObject*>& spots, const engine::MotionCurve& curve, float k) {
     return placing::StepUp(k, [&spots, &curve](float step) { ScaleSpots(spots, curve.Evaluate(step)); });
 }
 

@@ -34,8 +34,9 @@ void GiveShuffledPlaces(const engine::Component& owner, std::vector<engine::Vec3
 // Every spot at the scale (v, v, 1).
 void ScaleSpots(const std::vector<engine::GameObject*>& spots, float v);
 
-// The spots grow along `curve` over a step from 0 to 1 at speed k, in step form. The lists
-// belong to the component that awaits it.
-engine::Sequence GrowSpots(const std::vector<engine::GameObject*>& spots, const engine::MotionCurve& curve, float k);
+// Every spot's scale (v, v, 1) along `curve` over a step from 0 to 1 at speed k, in step form:
+// the dirt growing in, or a pulse that draws the eye to it. The list and the curve belong to
+// the component that awaits it.
+engine::Sequence ScaleAlong(const std::vector<engine::GameObject*>& spots, const engine::MotionCurve& curve, float k);
 
 }  // namespace wiping

@@ -1,5 +1,6 @@
 #include "levels/wiping/FloorTool.h"
 
+#include "levels/wiping/DirtSpots.h"
 #include "platform/engine/Time.h"
 
 engine::Sequence FloorTool::IEStartGame() {
@@ -7,6 +8,11 @@ engine::Sequence FloorTool::IEStartGame() {
     co_await SlideIn(kSlideSpeed);
     _activ = true;
     Arrived();
+}
+
+engine::Sequence FloorTool::Pulse(const std::vector<engine::GameObject*>* objects, const engine::MotionCurve* curve) {
+    constexpr float kPulseSpeed = 0.8f;
+    return wiping::ScaleAlong(*objects, *curve, kPulseSpeed);
 }
 
 engine::Sequence FloorTool::IEReturn() {

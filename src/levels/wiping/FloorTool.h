@@ -3,6 +3,8 @@
 // slide in along `ac_startGame`, are disarmed while they fly home, and once their manager has
 // marked them done, the next flight home ends with the tool sliding back out.
 
+#include <vector>
+
 #include "levels/wiping/RubbingTool.h"
 
 class FloorTool : public RubbingTool {
@@ -23,6 +25,9 @@ protected:
     engine::MotionCurve& HomeY() override { return ac_returnY; }
 
     bool Gone() const override { return gone_; }
+    // The eye-catching pulse over the dirt: each object's scale (v, v, 1) from the curve.
+    engine::Sequence Pulse(const std::vector<engine::GameObject*>* objects, const engine::MotionCurve* curve);
+
     virtual void Arrived() {}             // at the end of the slide-in, once armed
     virtual void ReturnBegins() = 0;
     virtual bool PausesBeforeLeaving() const = 0;

@@ -42,6 +42,19 @@ public:
     }
 
 protected:
+    // The fields both sponges declare after their manager.
+    void SpongeFields(engine::FieldList& f) {
+        f("c_buble", this->c_buble);
+        f("mh_particle", mh_particle);
+        f("mh_ray", this->mh_ray);
+        f("ac_startPosX", ac_startPosX);
+        f("ac_returnPosX", ac_returnPosX);
+        f("ac_returnPosY", ac_returnPosY);
+        f("_bubleCount", this->_bubleCount);
+        f("_count", this->_count);
+        f("_activ", this->_activ);
+    }
+
     static constexpr int kEnough = 25;      // foam laid to finish the glass
     static constexpr int kTooLittle = kEnough - 1;
 

@@ -34,6 +34,15 @@ public:
     }
 
 protected:
+    // The fields both rags declare after their manager.
+    void RagFields(engine::FieldList& f) {
+        f("mh_ray", mh_ray);
+        f("ac_startPosX", ac_startPosX);
+        f("ac_returnPosX", ac_returnPosX);
+        f("ac_returnPosY", ac_returnPosY);
+        f("_activ", _activ);
+    }
+
     virtual engine::Vec3 RestPlace() const = 0;
     virtual bool StopsRubbingWhenLeaving() const = 0;
 

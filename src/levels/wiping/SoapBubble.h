@@ -27,6 +27,15 @@ public:
     engine::Sequence IEWorkBuble();
 
 protected:
+    // The fields every bubble declares after its manager.
+    void PoolFields(engine::FieldList& f) {
+        f("mh_buble", mh_buble);
+        f("mh_spriteRenderer", mh_spriteRenderer);
+        f("ms_sprite", ms_sprite);
+        f("ac_activBuble", ac_activBuble);
+        f("ac_workBuble", ac_workBuble);
+        f("_color", _color);
+    }
     virtual void Parked() {}
     void ApplyColor();
     void SetPictureScale(float v);
