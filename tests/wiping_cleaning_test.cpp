@@ -113,6 +113,8 @@ TEST_F(LoftLevel, TheSceneHoldsWhatTheLevelNeeds) {
     EXPECT_NEAR(level_->ac_scaleSpiderweb.Evaluate(1), 1, 1e-4);
     EXPECT_NEAR(sponge_->ac_scaleSpiderweb.Evaluate(1), 1, 1e-4) << "the cobweb pulse must end at their size";
     EXPECT_NEAR(broom_->ac_mudScale.Evaluate(1), 1, 1e-4) << "the mud pulse must end at their size";
+    for (const engine::MotionCurve* c : {&level_->ac_scaleSpiderweb, &sponge_->ac_scaleSpiderweb, &broom_->ac_mudScale})
+        EXPECT_LE(testing_support::Highest(*c), 1.0001f);
     for (const FloorTool* tool : {static_cast<const FloorTool*>(sponge_), static_cast<const FloorTool*>(broom_)}) {
         SCOPED_TRACE(tool->gameObject().name);
         EXPECT_EQ(tool->ac_returnX.Evaluate(1), tool->ac_startGame.Evaluate(1)) << "it flies home elsewhere";

@@ -105,6 +105,7 @@ TEST_F(FloorLevel, TheSceneHoldsWhatTheLevelNeeds) {
     EXPECT_GT(level_->ac_scaleMud.Length(), 1);
     EXPECT_NEAR(level_->ac_scaleMud.Evaluate(0), 0, 1e-4) << "the pieces must grow in from nothing";
     EXPECT_NEAR(level_->ac_scaleMud.Evaluate(1), 1, 1e-4);
+    EXPECT_LE(testing_support::Highest(level_->ac_scaleMud), 1.0001f);
 
     ASSERT_EQ(level_->mh_mud.size(), kPieces);
     EXPECT_FALSE(Pieces("Mud").empty()) << "no stains";

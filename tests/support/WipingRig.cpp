@@ -45,6 +45,12 @@ WorldRect ScreenRect() {
     return {-cam->HalfWidth(), cam->HalfWidth(), -cam->HalfHeight(), cam->HalfHeight()};
 }
 
+float Highest(const engine::MotionCurve& curve) {
+    float most = curve.Evaluate(0);
+    for (int i = 1; i <= 200; ++i) most = std::max(most, curve.Evaluate(static_cast<float>(i) / 200.0f));
+    return most;
+}
+
 bool LongSoundOn(const LevelRig& rig) {
     const engine::GameObject* long_ = rig.h().Find("Sound/LevelLong");
     const auto* source = long_ ? long_->GetComponent<engine::AudioSource>() : nullptr;

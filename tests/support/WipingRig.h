@@ -11,6 +11,7 @@
 
 #include "levels/wiping/RubbingTool.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/MotionCurve.h"
 #include "platform/engine/Object.h"
 #include "support/LevelRig.h"
 
@@ -38,6 +39,10 @@ struct WorldRect {
 };
 WorldRect ShapeRect(const engine::GameObject& object);  // the object's own box collider
 WorldRect ScreenRect();                                 // what the main camera shows
+
+// The largest value of the curve over a step from 0 to 1. Dirt scaled above 1 would be drawn
+// from rasters twice its size, made in mid-play.
+float Highest(const engine::MotionCurve& curve);
 
 // The long level sound's source is playing.
 bool LongSoundOn(const LevelRig& rig);
