@@ -12,48 +12,48 @@ ROOM = {
 }
 
 
-def wall(p, room, floor_y=860):
+def wall(p, room, floor_y=860, w=W, h=H):
     r = ROOM[room]
     col, pc = r['wall'], r['pat_col']
-    p.rect(0, 0, W, floor_y, p.g(col, 0.25, 0.06), rx=0, sw=0)
+    p.rect(0, 0, w, floor_y, p.g(col, 0.25, 0.06), rx=0, sw=0)
     pat = r['pat']
     if pat == 'stripes':
-        for x in range(50, W, 160):
+        for x in range(50, w, 160):
             p.rect(x, 40, 60, floor_y - 40, pc, rx=0, sw=0, op=0.35)
     elif pat == 'dots':
         for j, y in enumerate(range(110, floor_y - 40, 150)):
-            for x in range(80 + (j % 2) * 95, W, 190):
+            for x in range(80 + (j % 2) * 95, w, 190):
                 p.circle(x, y, 14, pc, sw=0, op=0.45)
     elif pat == 'boards':
-        for x in range(120, W, 130):
+        for x in range(120, w, 130):
             p.line(x, 40, x, floor_y - 10, pc, sw=6, op=0.55)
-        for i, x in enumerate(range(120, W, 130)):
+        for i, x in enumerate(range(120, w, 130)):
             y = 160 + (i * 173) % 520
             p.circle(x - 65, y, 5, darken(pc, 0.2), sw=0, op=0.5)
     elif pat == 'diamonds':
         for j, y in enumerate(range(120, floor_y - 40, 160)):
-            for x in range(90 + (j % 2) * 110, W, 220):
+            for x in range(90 + (j % 2) * 110, w, 220):
                 p.poly([(x, y - 22), (x + 16, y), (x, y + 22), (x - 16, y)], pc, sw=0, op=0.5)
     # ceiling cornice, skirting board, floor
-    p.rect(0, 0, W, 40, p.g(darken(col, 0.12), 0.1, 0.1), rx=0, sw=0)
-    p.line(0, 40, W, 40, OL, sw=6)
-    p.rect(0, floor_y, W, H - floor_y, p.g(r['floor'], 0.12, 0.12), rx=0, sw=0)
+    p.rect(0, 0, w, 40, p.g(darken(col, 0.12), 0.1, 0.1), rx=0, sw=0)
+    p.line(0, 40, w, 40, OL, sw=6)
+    p.rect(0, floor_y, w, h - floor_y, p.g(r['floor'], 0.12, 0.12), rx=0, sw=0)
     if r['kind'] == 'checks':
-        for j, y in enumerate(range(floor_y + 4, H, 110)):
-            for i, x in enumerate(range(0, W, 120)):
+        for j, y in enumerate(range(floor_y + 4, h, 110)):
+            for i, x in enumerate(range(0, w, 120)):
                 if (i + j) % 2:
-                    p.rect(x, y, 120, min(110, H - y), r['floor2'], rx=0, sw=0, op=0.55)
+                    p.rect(x, y, 120, min(110, h - y), r['floor2'], rx=0, sw=0, op=0.55)
     else:
         dk = darken(r['floor'], 0.22)
-        rows = [floor_y + 4, floor_y + 70, floor_y + 150, H]
+        rows = [floor_y + 4, floor_y + 70, floor_y + 150, h]
         for y in rows[1:-1]:
-            p.line(0, y, W, y, dk, sw=5, op=0.7)
+            p.line(0, y, w, y, dk, sw=5, op=0.7)
         for k in range(3):
-            for x in range(70 + k * 90, W, 240):
+            for x in range(70 + k * 90, w, 240):
                 p.line(x, rows[k] + 4, x, rows[k + 1] - 4, dk, sw=5, op=0.7)
-    p.rect(0, floor_y - 34, W, 38, p.g('#FFF4D6', 0.1, 0.1), rx=0, sw=0)
-    p.line(0, floor_y - 34, W, floor_y - 34, OL, sw=6)
-    p.line(0, floor_y + 4, W, floor_y + 4, OL, sw=6)
+    p.rect(0, floor_y - 34, w, 38, p.g('#FFF4D6', 0.1, 0.1), rx=0, sw=0)
+    p.line(0, floor_y - 34, w, floor_y - 34, OL, sw=6)
+    p.line(0, floor_y + 4, w, floor_y + 4, OL, sw=6)
 
 
 def window(p, x, y, w, h, curtains=None, round_top=False):
