@@ -47,15 +47,10 @@ LevelRig::LevelRig(LevelSetup setup) {
     audio_.lengths = std::move(setup.clipLengths);
     engine::EngineConfig config = Harness::DefaultConfig();
     config.extraAssetRoots.push_back(GeneratedAssets().string());
-<<<<<<< HEAD
-    config.screenWidth = setup.screenWidth;
-    config.screenHeight = setup.screenHeight;
-=======
     if (setup.screenWidth > 0 && setup.screenHeight > 0) {
         config.screenWidth = setup.screenWidth;
         config.screenHeight = setup.screenHeight;
     }
->>>>>>> main
     h_ = std::make_unique<Harness>(config);
     h_->dt = setup.dt;
     if (setup.decodedAudio) {

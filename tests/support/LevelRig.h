@@ -47,11 +47,7 @@ struct LevelSetup {
     float dt = 0.02f;                   // game seconds a frame
     bool decodedAudio = false;          // the clips' own lengths, as a headless run has them; nothing kept
     std::map<std::string, double> clipLengths;  // clip path -> seconds, for the recorded sound
-<<<<<<< HEAD
-    int screenWidth = 1280, screenHeight = 720;  // pixels
-=======
     int screenWidth = 0, screenHeight = 0;      // pixels; 0: the harness's own
->>>>>>> main
 
     LevelSetup& Seed(std::uint64_t s) {
         seed = s;
@@ -72,11 +68,6 @@ struct LevelSetup {
     }
     LevelSetup& Clip(const std::string& path, double seconds) {
         clipLengths[path] = seconds;
-        return *this;
-    }
-    LevelSetup& Screen(int width, int height) {
-        screenWidth = width;
-        screenHeight = height;
         return *this;
     }
     LevelSetup& Clips(const std::map<std::string, double>& lengths) {
