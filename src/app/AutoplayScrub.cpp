@@ -1,53 +1,55 @@
 #include "app/AutoplayScrub.h"
 
 #include <cmath>
-
-#include "platform/engine/Object.h"
+#include <numbers>
 
 namespace app {
 
-namespace {
+AutoplayScrub::AutoplayScrub(engine::Vec2 halfSize, int strokeMoves)
+    : half_(halfSize), strokeMoves_(strokeMoves < 1 ? 1 : strokeMoves) {}
 
-constexpr float kHandSpeed = 0.05f;  // world units a frame
-constexpr float kRubRadius = 0.035f;
-constexpr float kRubTurn = 0.6f;  // radians a frame
-
-float Flat(engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-}  // namespace
-
-bool AutoplayScrub::Take(AutoplayFinger& finger, const engine::GameObject& tool) {
-    engine::Vec3 at = tool.transform.Position();
-    if (holding_ || finger.ObjectAt(at) != &tool || !finger.Press(at)) return false;
-    holding_ = true;
-    at_ = at;
-    turn_ = 0;
+bool AutoplayScrub::Start(AutoplayFinger& finger, const engine::GameObject& tool, engine::Vec3 from, engine::Vec3 centre) {
+    if (active_ || finger.ObjectAt(from) != &tool || !finger.Press(from)) return false;
+    active_ = true;
+    moves_ = 0;
+    from_ = from;
+    centre_ = centre;
     return true;
 }
 
-bool AutoplayScrub::Toward(AutoplayFinger& finger, const engine::GameObject& tool, const engine::GameObject& tip,
-                           engine::Vec3 spot, Way way, float near) {
-    if (!holding_) return false;
-    const engine::Vec3 offset = tip.transform.Position() - tool.transform.Position();
-    const bool over = Flat(tip.transform.Position(), spot) <= near;
-    engine::Vec3 aim = spot - offset;
-    if (over && way == Way::Hold) return true;  // a held finger drags on where it is
-    if (over) {
-        turn_ += kRubTurn;
-        aim = aim + engine::Vec3{std::cos(turn_), std::sin(turn_), 0} * kRubRadius;
+void AutoplayScrub::Step(AutoplayFinger& finger) {
+    if (!active_) return;
+    ++moves_;
+    finger.MoveTo(Where());
+}
+
+void AutoplayScrub::MoveOn(engine::Vec3 centre) {
+    if (!active_) return;
+    from_ = Where();
+    centre_ = centre;
+    moves_ = 0;
+}
+
+engine::Vec3 AutoplayScrub::Where() const {
+    if (moves_ <= kApproachMoves) {
+        float t = static_cast<float>(moves_) / kApproachMoves;
+        return from_ + (Along(0) - from_) * t;
     }
-    engine::Vec3 step{aim.x - at_.x, aim.y - at_.y, 0};
-    float length = std::hypot(step.x, step.y);
-    if (length > kHandSpeed) step = step * (kHandSpeed / length);
-    engine::Vec3 next = at_ + step;
-    if (finger.MoveTo(next)) at_ = next;
-    return over;
+    return Along(moves_ - kApproachMoves);
 }
 
 void AutoplayScrub::Release(AutoplayFinger& finger) {
-    if (!holding_) return;
+    if (!active_) return;
     finger.Release();
-    holding_ = false;
+    active_ = false;
+}
+
+// Side to side a stroke at a time, drifting slowly up and down, so the strokes cover the area.
+engine::Vec3 AutoplayScrub::Along(int move) const {
+    const float pi = std::numbers::pi_v<float>;
+    float phase = static_cast<float>(move) / static_cast<float>(strokeMoves_);
+    return {centre_.x + half_.x * std::sin(pi * phase - pi / 2), centre_.y + half_.y * std::sin(pi * phase * 0.23f),
+            centre_.z};
 }
 
 }  // namespace app

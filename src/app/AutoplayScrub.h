@@ -1,54 +1,46 @@
 #pragma once
-// A rub by the scripted player's finger: a press on a rubbing tool, then moves, one a frame and
-// no longer than a hand moves in a frame, that bring the tool's tip over a spot, and there either
-// small circles (to scrub it) or a still hold (to let it be pulled in); the release when asked.
-// A tool follows the finger with its own origin, so the finger aims at the spot less the tip's
-// offset from the origin, read from the scene each frame.
-
-#include <limits>
-#include <vector>
+// A scrub by the scripted player's finger: a press on a rubbing tool, a few moves over to the
+// thing to rub, then strokes back and forth across it, one move a frame, as a person scrubs.
+// It goes on until the strategy lets go.
 
 #include "app/AutoplayFinger.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace app {
 
 class AutoplayScrub {
 public:
-    enum class Way { Rub, Hold };
+    // `halfSize`: half the width and height the strokes cover; `strokeMoves`: the moves one
+    // stroke across takes.
+    AutoplayScrub(engine::Vec2 halfSize, int strokeMoves);
 
-    // Presses on the tool's origin, so it does not jump to the finger. False, with nothing
-    // pressed, when a press there would not reach the tool or the finger is busy.
-    bool Take(AutoplayFinger& finger, const engine::GameObject& tool);
-    bool Holding() const { return holding_; }
-    // One move while holding; true once the tip lies within `near` of the spot (x and y). Held
-    // still there, or rubbed round it.
-    bool Toward(AutoplayFinger& finger, const engine::GameObject& tool, const engine::GameObject& tip,
-                engine::Vec3 spot, Way way, float near = 0.08f);
+    // Presses at `from` and starts scrubbing around `centre`. False, with nothing pressed, when
+    // a press there would not reach `tool` or the finger cannot press.
+    bool Start(AutoplayFinger& finger, const engine::GameObject& tool, engine::Vec3 from, engine::Vec3 centre);
+    bool Active() const { return active_; }
+    // Once a frame while active: the next move.
+    void Step(AutoplayFinger& finger);
+    // While active: scrubbing goes on around `centre` instead, the finger first moving over to
+    // it from where it is, as a person moves on to the next spot without letting go.
+    void MoveOn(engine::Vec3 centre);
     void Release(AutoplayFinger& finger);
 
-    // Of the pieces still shown, the one nearest `point` (x and y); null when none is left.
-    template <class Piece>
-    static const Piece* Nearest(const std::vector<Piece*>& pieces, engine::Vec3 point) {
-        const Piece* best = nullptr;
-        float bestDistance = std::numeric_limits<float>::max();
-        for (const Piece* piece : pieces) {
-            if (!piece || !piece->gameObject().ActiveInHierarchy()) continue;
-            const engine::Vec3 d = piece->transform().Position() - point;
-            const float distance = d.x * d.x + d.y * d.y;
-            if (distance < bestDistance) {
-                best = piece;
-                bestDistance = distance;
-            }
-        }
-        return best;
-    }
-
 private:
-    bool holding_ = false;
-    engine::Vec3 at_{};  // where the finger is
-    float turn_ = 0;     // the rub's angle
+    static constexpr int kApproachMoves = 4;
+
+    engine::Vec3 Along(int move) const;
+    engine::Vec3 Where() const;  // the finger's point after the moves so far
+
+    engine::Vec2 half_;
+    int strokeMoves_;
+    bool active_ = false;
+    int moves_ = 0;
+    engine::Vec3 from_{};
+    engine::Vec3 centre_{};
 };
 
 }  // namespace app

@@ -5,7 +5,6 @@
 
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -59,19 +58,26 @@ LevelRig::LevelRig(LevelSetup setup) {
     } else {
         h_->engine.SetAudio(&audio_);
     }
-    engine::SceneLoadResult loaded = h_->LoadFile("scenes/game.json");
-    if (!loaded.ok) return;
-    // The harness's camera turns the test's world points into pixels: it must see what the
-    // game's camera sees on screens that are not 16:9.
-    for (engine::GameObject* root : loaded.roots)
-        if (const auto* camera = root->GetComponent<engine::Camera>()) {
-            h_->camera->orthographicSize = camera->orthographicSize;
-            h_->camera->minHalfWidth = camera->minHalfWidth;
-        }
+    if (!h_->LoadFile("scenes/game.json").ok) return;
+    if (setup.screenWidth > 0 && setup.screenHeight > 0) UseTheGameCamera();
     h_->Step();  // the scene's start
     engine::GameObject* manager = Find("GameManager");
     gm_ = manager ? manager->GetComponent<C_GameMananger>() : nullptr;
     if (!gm_) ADD_FAILURE() << "GameManager has no C_GameMananger";
+}
+
+// The harness's camera sees as much as the game's on a 16:9 screen only; on other shapes the
+// game's own keeps the wide scenes' full width in view.
+void LevelRig::UseTheGameCamera() {
+    for (engine::GameObject* root : h_->engine.Roots()) {
+        if (root->name != "Main Camera" || root == &h_->camera->gameObject()) continue;
+        if (auto* own = root->GetComponent<engine::Camera>()) {
+            h_->camera->gameObject().SetActive(false);
+            h_->camera = own;
+            return;
+        }
+    }
+    ADD_FAILURE() << "the game scene has no camera of its own";
 }
 
 LevelRig::~LevelRig() {

@@ -41,13 +41,12 @@ void Carry(Harness& h, const engine::Component& mover, engine::Vec3 to);
 // How a level's tests want the game scene: by default no seed, frames of 0.02 s, and sound
 // recorded by a FakeAudio that loads only the clips given a length.
 //   LevelSetup().Seed(7).DecodedAudio()       LevelSetup().Clip("Saund/Room/Shoes/Drop", 0.3)
-//   LevelSetup().Screen(1024, 768)
 struct LevelSetup {
     std::optional<std::uint64_t> seed;  // engine::Random, before the scene loads
     float dt = 0.02f;                   // game seconds a frame
     bool decodedAudio = false;          // the clips' own lengths, as a headless run has them; nothing kept
     std::map<std::string, double> clipLengths;  // clip path -> seconds, for the recorded sound
-    int screenWidth = 0, screenHeight = 0;      // pixels; 0: the harness's own
+    int screenWidth = 0, screenHeight = 0;      // pixels, seen through the game's camera; 0: 1280 x 720
 
     LevelSetup& Seed(std::uint64_t s) {
         seed = s;
@@ -57,17 +56,17 @@ struct LevelSetup {
         dt = seconds;
         return *this;
     }
-    LevelSetup& Screen(int width, int height) {
-        screenWidth = width;
-        screenHeight = height;
-        return *this;
-    }
     LevelSetup& DecodedAudio() {
         decodedAudio = true;
         return *this;
     }
     LevelSetup& Clip(const std::string& path, double seconds) {
         clipLengths[path] = seconds;
+        return *this;
+    }
+    LevelSetup& Screen(int width, int height) {
+        screenWidth = width;
+        screenHeight = height;
         return *this;
     }
     LevelSetup& Clips(const std::map<std::string, double>& lengths) {
@@ -138,6 +137,8 @@ public:
     bool RunStrategy(E_Level level, int maxFrames);
 
 private:
+    void UseTheGameCamera();
+
     FakeSdks sdks_;  // before the engine, which goes first
     FakeAudio audio_;
     std::unique_ptr<sdlback::SilentAudio> decoded_;

@@ -1,6 +1,6 @@
 // The bedroom floor as a person plays it: once the vacuum cleaner has come in, it is taken and
-// kept held; its nozzle goes to the nearest piece of dirt left, scrubbing round a stain until
-// it has faded, and held still beside a paper until the paper is sucked in. After the last
+// kept held; its nozzle goes to the nearest piece of dirt left and moves to and fro over it
+// until it is gone, a stain faded or a paper sucked in, then on to the next. After the last
 // piece it is let go, and it leaves.
 
 #include <memory>
@@ -8,43 +8,47 @@
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayScrub.h"
 #include "app/AutoplayStrategy.h"
+#include "app/strategies/NearestPiece.h"
 #include "levels/wiping/C_FloorMananger.h"
-#include "platform/engine/Object.h"
 
 namespace app {
 
 namespace {
 
+constexpr int kStrokeMoves = 6;
+const engine::Vec2 kStrokeHalf{0.04f, 0.025f};  // small strokes keep the nozzle over the piece
+
 class FloorPlay : public LevelStrategy {
 public:
     bool Step(AutoplayContext& ctx) override {
         const C_FloorMananger* level = ctx.Component<C_FloorMananger>("Levels/floor");
-        if (!level || !level->c_vacuum || !level->c_vacuum->mh_ray) return true;
+        if (!level || !level->c_vacuum) return true;
         const C_Vacuum& vacuum = *level->c_vacuum;
         AutoplayFinger& finger = ctx.finger();
-        if (level->_count == 0 || (scrub_.Holding() && !vacuum._activ)) {
+        if (level->_count == 0 || (scrub_.Active() && !vacuum._activ)) {
             scrub_.Release(finger);
             return level->_count == 0 && !finger.Busy();
         }
-        if (!scrub_.Holding()) {
+        const bool done = !working_ || !working_->gameObject().ActiveInHierarchy();
+        const C_TrashFloor* next = done ? NearestPiece(level->c_trashFloor, TipOf(vacuum)) : working_;
+        if (!next) return false;
+        if (!scrub_.Active()) {
             if (finger.Busy() || !vacuum._activ || level->IsRunning("IEStartGame")) return false;
-            if (scrub_.Take(finger, vacuum.gameObject())) ctx.Note("taking the vacuum cleaner");
-            return false;
+            if (!scrub_.Start(finger, vacuum.gameObject(), vacuum.transform().Position(),
+                              FingerForTip(vacuum, next->gameObject())))
+                return false;
+            ctx.Note("taking the vacuum cleaner");
+        } else if (next != working_) {
+            scrub_.MoveOn(FingerForTip(vacuum, next->gameObject()));
         }
-        const C_TrashFloor* piece = AutoplayScrub::Nearest(level->c_trashFloor, vacuum.mh_ray->transform.Position());
-        if (!piece) return false;
-        if (piece != working_) {
-            working_ = piece;
-            ctx.Note("vacuuming the " + piece->name());
-        }
-        const bool paper = piece->gameObject().tag == "TrashPaper";
-        scrub_.Toward(finger, vacuum.gameObject(), *vacuum.mh_ray, piece->transform().Position(),
-                      paper ? AutoplayScrub::Way::Hold : AutoplayScrub::Way::Rub);
+        if (next != working_) ctx.Note("vacuuming the " + next->name());
+        working_ = next;
+        scrub_.Step(finger);
         return false;
     }
 
 private:
-    AutoplayScrub scrub_;
+    AutoplayScrub scrub_{kStrokeHalf, kStrokeMoves};
     const C_TrashFloor* working_ = nullptr;
 };
 
