@@ -14,28 +14,26 @@ bool AutoplayScrub::Start(AutoplayFinger& finger, const engine::GameObject& tool
     moves_ = 0;
     from_ = from;
     centre_ = centre;
+    at_ = from;
     return true;
 }
 
 void AutoplayScrub::Step(AutoplayFinger& finger) {
     if (!active_) return;
     ++moves_;
-    finger.MoveTo(Where());
-}
-
-void AutoplayScrub::MoveOn(engine::Vec3 centre) {
-    if (!active_) return;
-    from_ = Where();
-    centre_ = centre;
-    moves_ = 0;
-}
-
-engine::Vec3 AutoplayScrub::Where() const {
     if (moves_ <= kApproachMoves) {
         float t = static_cast<float>(moves_) / kApproachMoves;
-        return from_ + (Along(0) - from_) * t;
+        at_ = from_ + (Along(0) - from_) * t;
+    } else {
+        at_ = Along(moves_ - kApproachMoves);
     }
-    return Along(moves_ - kApproachMoves);
+    finger.MoveTo(at_);
+}
+
+void AutoplayScrub::Retarget(engine::Vec3 centre) {
+    from_ = at_;
+    centre_ = centre;
+    moves_ = 0;
 }
 
 void AutoplayScrub::Release(AutoplayFinger& finger) {

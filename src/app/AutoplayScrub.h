@@ -24,16 +24,14 @@ public:
     bool Active() const { return active_; }
     // Once a frame while active: the next move.
     void Step(AutoplayFinger& finger);
-    // While active: scrubbing goes on around `centre` instead, the finger first moving over to
-    // it from where it is, as a person moves on to the next spot without letting go.
-    void MoveOn(engine::Vec3 centre);
+    // Goes on scrubbing around `centre` instead, reached in a few moves from where the finger is.
+    void Retarget(engine::Vec3 centre);
     void Release(AutoplayFinger& finger);
 
 private:
     static constexpr int kApproachMoves = 4;
 
     engine::Vec3 Along(int move) const;
-    engine::Vec3 Where() const;  // the finger's point after the moves so far
 
     engine::Vec2 half_;
     int strokeMoves_;
@@ -41,6 +39,7 @@ private:
     int moves_ = 0;
     engine::Vec3 from_{};
     engine::Vec3 centre_{};
+    engine::Vec3 at_{};  // where the finger was sent last
 };
 
 }  // namespace app

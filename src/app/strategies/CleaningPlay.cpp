@@ -41,7 +41,7 @@ public:
             held_ = &tool;
             ctx.Note(web ? "taking the cobweb sponge" : "taking the broom");
         } else if (next != working_) {
-            scrub_.MoveOn(FingerForTip(tool, *next));
+            scrub_.Retarget(FingerForTip(tool, *next));
         }
         if (next != working_) ctx.Note((web ? "wiping the " : "sweeping the ") + next->name);
         working_ = next;

@@ -39,7 +39,7 @@ public:
                 return false;
             ctx.Note("taking the vacuum cleaner");
         } else if (next != working_) {
-            scrub_.MoveOn(FingerForTip(vacuum, next->gameObject()));
+            scrub_.Retarget(FingerForTip(vacuum, next->gameObject()));
         }
         if (next != working_) ctx.Note("vacuuming the " + next->name());
         working_ = next;

@@ -14,16 +14,6 @@ void C_Vacuum::StartGame() {
     StartSequence("IEStartGame", IEStartGame());
 }
 
-void C_Vacuum::OnDisable() {
-    if (humming_) StopRubbing();
-    humming_ = false;
-}
-
-void C_Vacuum::BeforeFollowing() {
-    Rubbing(kVacuum);
-    humming_ = true;
-}
-
 void C_Vacuum::AfterFollowing() {
     if (_done) NoPicture(mh_spriteRenderer);
     else AnimationStep(_time, mh_spriteRenderer, ms_sprite);
@@ -36,7 +26,6 @@ void C_Vacuum::Rub(const engine::RaycastHit* hit) {
 
 void C_Vacuum::Released() {
     StopRubbing();
-    humming_ = false;
     NoPicture(mh_spriteRenderer);
     StartSequence("IEReturn", IEReturn());
 }

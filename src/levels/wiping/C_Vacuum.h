@@ -27,18 +27,13 @@ public:
 
     void StartGame();
     void DoneGame() { _done = true; }
-    // Held on through the win, it may still be humming when its level is switched off.
-    void OnDisable() override;
 
 protected:
-    void BeforeFollowing() override;
+    void BeforeFollowing() override { Rubbing(kVacuum); }
     void AfterFollowing() override;
     void Rub(const engine::RaycastHit* hit) override;
     void Released() override;
     void ReturnBegins() override { NoPicture(mh_spriteRenderer); }
     bool PausesBeforeLeaving() const override { return true; }
     bool ArmedAfterLeaving() const override { return false; }
-
-private:
-    bool humming_ = false;  // dragged since it was last let go
 };
