@@ -4,46 +4,18 @@ import math
 import random
 
 from lkit import OL, darken, f
+from wipes import blob_d
 
 WEB_LINE = '#FFFFFF'
 WEB_EDGE = '#8F8A84'
 DUST = '#B9AFA3'
 
 
-def smooth_d(points, closed=True):
-    """A smooth path through the points (Catmull-Rom turned into cubic Beziers)."""
-    n = len(points)
-    d = 'M%s,%s' % (f(points[0][0]), f(points[0][1]))
-    last = n if closed else n - 1
-    for i in range(last):
-        p0 = points[(i - 1) % n] if closed or i > 0 else points[0]
-        p1 = points[i]
-        p2 = points[(i + 1) % n]
-        p3 = points[(i + 2) % n] if closed or i + 2 < n else p2
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d += ' C%s,%s %s,%s %s,%s' % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
-    return d + (' Z' if closed else '')
-
-
-def blob(cx, cy, rx, ry, rng, n=9, wobble=0.22, lobes=0):
-    """Points of a soft irregular blob; `lobes` adds that many splashing bumps."""
-    pts = []
-    bumps = set(rng.sample(range(n), min(lobes, n))) if lobes else set()
-    for i in range(n):
-        a = 2 * math.pi * i / n + rng.uniform(-0.12, 0.12)
-        k = 1 + rng.uniform(-wobble, wobble)
-        if i in bumps:
-            k += rng.uniform(0.25, 0.45)
-        pts.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
-    return pts
-
-
-def splat(p, cx, cy, rx, ry, col, seed, drops=5, lobes=3, shine=True):
+def splat(p, cx, cy, rx, ry, col, seed, drops=5, shine=True):
     """A wet stain: an outlined blob, a darker middle, a few drops around and a glint."""
     rng = random.Random(seed)
-    p.path(smooth_d(blob(cx, cy, rx, ry, rng, 11, 0.18, lobes)), p.g(col, 0.18, 0.12), sw=6)
-    p.path(smooth_d(blob(cx + rx * 0.06, cy + ry * 0.08, rx * 0.55, ry * 0.5, rng, 8, 0.2)), darken(col, 0.14), sw=0, op=0.8)
+    p.path(blob_d(cx, cy, rx, ry, seed, 11, 0.2), p.g(col, 0.18, 0.12), sw=6)
+    p.path(blob_d(cx + rx * 0.06, cy + ry * 0.08, rx * 0.55, ry * 0.5, seed + 1, 8, 0.2), darken(col, 0.14), sw=0, op=0.8)
     for _ in range(drops):
         a = rng.uniform(0, 2 * math.pi)
         dist = rng.uniform(1.18, 1.45)

@@ -18,21 +18,3 @@ class Placed:
 def centre_on(surface_y, base_uy, h, s=1.0):
     """World y of the centre of a sprite (height h, base drawn at user y base_uy) standing on surface_y."""
     return round(surface_y + (base_uy - h / 2) * s / U, 3)
-
-
-class Backdrop:
-    """A picture behind a whole level: w x h user units centred on the world origin. FULL_VIEW
-    fills the view of wide phones (+-2.24 units across) and of 4:3 tablets (+-1.35 high)."""
-
-    FULL_VIEW = (2420, 1460)
-
-    def __init__(self, w=FULL_VIEW[0], h=FULL_VIEW[1]):
-        self.w, self.h = w, h
-
-    def ux(self, x):
-        """User x of world x."""
-        return self.w / 2 + x * U
-
-    def uy(self, y):
-        """User y of world y."""
-        return self.h / 2 - y * U

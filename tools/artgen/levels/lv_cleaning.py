@@ -4,14 +4,14 @@ taller than 16:9 so it fills the view of wide phones and of 4:3 tablets too."""
 import math
 
 from lkit import *
-from layout import U, Backdrop
+from layout import U
 import dirt
+import wipes
 import rooms
 
 FOLDER = 'cleaning'
-VIEW = Backdrop()
-BW, BH = VIEW.w, VIEW.h
-ux, uy = VIEW.ux, VIEW.uy
+BW, BH = wipes.WIDE_W, wipes.WIDE_H  # the whole view of wide phones and 4:3 tablets
+ux, uy = wipes.ux, wipes.uy
 FLOOR_Y = 0.0                       # where the wall meets the floor
 BEAM_Y = (0.70, 0.79)               # the tie beam's lower and upper edge
 EAVE_X = 1.35                       # the roof slopes meet the beam at +-EAVE_X
@@ -107,7 +107,7 @@ def cobweb_round(p):
 def _mud(col, seed, prints):
     def draw(p):
         cx, cy = MW / 2, MH / 2
-        dirt.splat(p, cx, cy, 86, 56, col, seed, drops=6, lobes=3, shine=False)
+        dirt.splat(p, cx, cy, 86, 56, col, seed, drops=6, shine=False)
         p.ellipse(cx - 30, cy - 22, 18, 8, '#FFFFFF', sw=0, op=0.35)
         if prints:
             for i, (x, y) in enumerate(((cx - 36, cy + 4), (cx + 30, cy - 8))):

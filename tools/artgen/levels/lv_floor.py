@@ -4,13 +4,13 @@ of wide phones and of 4:3 tablets too."""
 import math
 
 from lkit import *
-from layout import U, Backdrop
+from layout import U
 import dirt
+import wipes
 
 FOLDER = 'floor'
-VIEW = Backdrop()
-BW, BH = VIEW.w, VIEW.h
-ux, uy = VIEW.ux, VIEW.uy
+BW, BH = wipes.WIDE_W, wipes.WIDE_H  # the whole view of wide phones and 4:3 tablets
+ux, uy = wipes.ux, wipes.uy
 WALL_Y = 0.5                        # the skirting board's foot
 RUG = (-0.2, -0.14, 600, 250)       # world centre, user radii
 
@@ -126,17 +126,16 @@ def _stain(name, col, seed):
     def draw(p):
         cx, cy = SW_ / 2, SH_ / 2
         if name.startswith('stain_paint'):
-            dirt.splat(p, cx - 10, cy, 68, 44, col, seed, drops=4, lobes=4)
-            # a drip trail where the brush went
-            p.path(dirt.smooth_d([(cx + 48, cy - 6), (cx + 92, cy + 16), (cx + 100, cy + 30), (cx + 86, cy + 34),
-                                  (cx + 52, cy + 20)]), p.g(col, 0.18, 0.1), sw=5)
+            # a drip trail where the brush went, under the splash
+            p.path(wipes.blob_d(cx + 62, cy + 16, 34, 14, seed + 7, 9, 0.15), p.g(col, 0.18, 0.1), sw=5)
+            dirt.splat(p, cx - 10, cy, 68, 44, col, seed, drops=4)
         elif name.startswith('stain_mud'):
-            dirt.splat(p, cx, cy, 74, 50, col, seed, drops=6, lobes=2)
+            dirt.splat(p, cx, cy, 74, 50, col, seed, drops=6)
             if name.endswith('1'):
                 for i, (x, y) in enumerate(((cx - 30, cy - 6), (cx + 26, cy + 10))):
                     dirt.footprint(p, x, y, 16, darken(col, 0.3), angle=20 if i else -10)
         else:
-            dirt.splat(p, cx, cy, 72, 46, col, seed, drops=5, lobes=3)
+            dirt.splat(p, cx, cy, 72, 46, col, seed, drops=5)
     return draw
 
 
