@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -229,6 +230,39 @@ TEST(AutoplayScreens, OnA4By3TabletEveryLevelWithAStrategyIsWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySeeds, ::testing::Values("1", "2", "3"));
+
+// The whole house, as a child plays it: room after room, each room's celebration once its
+// four levels are won (the twentieth win plays the finale instead), and after the finale the
+// loading screen again, for a new game.
+TEST_F(AutoplayRun, TheWholeHouseEndsInTheFinale) {
+    const RunResult& r = Full();
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "autoplay: 20 levels won, finale reached\n");
+    long last = -1;
+    for (int room = 0; room < 5; ++room) {
+        SCOPED_TRACE(kRooms[room]);
+        for (int tile = 0; tile < 4; ++tile) {
+            auto level = static_cast<E_Level>(room * 4 + tile + 1);
+            long won = IndexOf(r.log, "autoplay: won " + LevelName(level) + " (", true);
+            ASSERT_GE(won, 0) << LevelName(level);
+            EXPECT_GT(won, last) << LevelName(level) << " was won before the room before it was done";
+            last = std::max(last, won);
+        }
+        long celebration = IndexOf(r.log, std::to_string(room) + " StartCorotine");
+        if (room < 4) {
+            EXPECT_GT(celebration, last) << "the room's celebration follows its last win";
+            last = std::max(last, celebration);
+        } else {
+            EXPECT_LT(celebration, 0) << "the twentieth win plays the finale, not the room's celebration";
+        }
+    }
+    long finale = IndexOf(r.log, "autoplay: the finale has played and the game starts over");
+    EXPECT_GT(finale, last);
+    long loading = -1;
+    for (std::size_t i = finale < 0 ? r.log.size() : static_cast<std::size_t>(finale); i < r.log.size(); ++i)
+        if (r.log[i].starts_with("Change state:Loading")) loading = static_cast<long>(i);
+    EXPECT_GT(loading, finale) << "the finale brings back the loading screen";
+}
 
 TEST_F(AutoplayRun, TimeRunningOutEndsTheRunWithTheSummarySoFar) {
     RunResult r = Play("short", {"--seconds", "45"});
