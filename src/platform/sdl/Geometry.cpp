@@ -27,10 +27,18 @@ bool SourceRect(SDL_Texture* texture, engine::Vec2 uv0, engine::Vec2 uv1, SDL_Re
     return src.w > 0 && src.h > 0;
 }
 
+// Only a change is passed on: the software renderer picks its blitter again after every one.
+void Tint(SDL_Texture* texture, SDL_Color color) {
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    if (r != color.r || g != color.g || b != color.b) SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    if (a != color.a) SDL_SetTextureAlphaMod(texture, color.a);
+}
+
 bool Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
           int flip, SDL_Color color, bool wholePixels) {
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
+    Tint(texture, color);
     bool ok;
     // Drawn at its own size, a picture maps texel to pixel: on whole pixels the software
     // renderer copies it straight instead of resampling it.
@@ -47,8 +55,6 @@ bool Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, con
     } else {
         ok = SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
     }
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
     return ok;
 }
 
@@ -150,6 +156,7 @@ bool DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const engine
     SDL_GetRendererOutputSize(renderer, &w, &h);
     float mu = 0, mv = 0;
     if (texture) {
+        Tint(texture, {255, 255, 255, 255});  // the vertices carry the colour
         // Keep samples half a texel inside the picture: the software renderer reads past the
         // last texel for a coordinate of exactly 1.
         int tw = 1, th = 1;
