@@ -396,8 +396,10 @@ TEST_F(SdlRendererTest, TexturesBeyondTheBudgetGoLeastRecentlyDrawnFirst) {
     };
     draw(halves_);
     draw(other);
-    draw(other);
     sprites.SetBudget(50 * 50 * 4);
+    sprites.Upload(0);
+    EXPECT_TRUE(sprites.Has(halves_.fullPath, {50, 50})) << "a picture drawn a moment ago went";
+    for (int i = 0; i < 300; ++i) draw(other);  // some seconds of frames without the first
     sprites.Upload(0);
     EXPECT_FALSE(sprites.Has(halves_.fullPath, {50, 50})) << "the picture drawn longest ago stayed";
     EXPECT_TRUE(sprites.Has(other.fullPath, {50, 50}));

@@ -18,6 +18,8 @@ constexpr float kMaxLevel = 4.0f;
 constexpr float kStepsPerOctave = 4.0f;
 constexpr int kMaxSide = 4096;
 constexpr std::uint64_t kSweepFrames = 120;
+constexpr std::uint64_t kKeepFrames = 3600;
+constexpr std::uint64_t kRecentFrames = 180;
 
 // The quarter octave at or below `scale`, within the levels kept.
 float Level(float scale) {
@@ -79,8 +81,15 @@ void SpriteTextures::Release(std::map<Key, Entry>::iterator it) {
 void SpriteTextures::KeepWithinBudget() {
     if (bytes_ <= budget_) return;
     std::vector<std::map<Key, Entry>::iterator> old;
-    for (auto it = entries_.begin(); it != entries_.end(); ++it)
-        if (it->second.texture && frame_ - it->second.drawnAt > 1) old.push_back(it);
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        const Entry& e = it->second;
+        // What was made ready for a screen not shown yet stays until it has been shown, or for
+        // a minute at most.
+        bool waiting = e.keep && frame_ - e.drawnAt < kKeepFrames;
+        // Nor does anything drawn in the last seconds: a picture that comes and goes (an
+        // animation's frames) must not be made again and again.
+        if (e.texture && !waiting && frame_ - e.drawnAt > kRecentFrames) old.push_back(it);
+    }
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.drawnAt < b->second.drawnAt; });
     for (auto it : old) {
         if (bytes_ <= budget_) break;
@@ -193,7 +202,14 @@ SDL_Texture* SpriteTextures::Get(const engine::SpriteAsset& sprite, engine::Vec2
     if (e.texture) return e.texture;
     if (!waitForExact_ && !e.raster.Ready())
         if (SDL_Texture* other = StandIn(file)) return other;
-    return Finish(key, e);
+    if (waitForExact_) return Finish(key, e);
+    // A window should never get here for a scene or screen that was prepared.
+    auto start = std::chrono::steady_clock::now();
+    SDL_Texture* t = Finish(key, e);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    engine::Log::Info("Sprite " + sprite.path + " was drawn before it was ready: waited " + std::to_string(std::lround(ms)) +
+                      " ms for its " + std::to_string(size.w) + "x" + std::to_string(size.h) + " raster");
+    return t;
 }
 
 void SpriteTextures::Prepare(const std::vector<engine::SpriteWant>& wants, int screenHeight) {
@@ -209,6 +225,7 @@ void SpriteTextures::Prepare(const std::vector<engine::SpriteWant>& wants, int s
             e.drawnAt = frame_;
         } else {
             it->second.drawnAt = std::max(it->second.drawnAt, frame_);  // about to be shown: keep it
+            it->second.keep = true;
         }
     }
 }

@@ -45,8 +45,8 @@ public:
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
     void SetWaitForExact(bool wait) { waitForExact_ = wait; }
-    // Textures beyond this many bytes are let go, those drawn longest ago first; what was just
-    // drawn or prepared stays.
+    // Textures beyond this many bytes are let go, those drawn longest ago first; what was drawn
+    // in the last few seconds, or prepared and not shown yet, stays.
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
     void SetPrepares(bool on) { prepares_ = on; }  // off: Prepare does nothing (a run that never draws)
 
