@@ -44,6 +44,7 @@ std::string LevelObjects(const std::string& dropName, const std::string& dropTag
   {"name": "Level", "children": [
     {"name": "Start", "position": [-0.8, -0.4, -1]},
     {"name": "Slot", "position": [-0.4, -0.6, -1]},
+    {"name": "NextSlot", "position": [0.86, 0.44, -1]},
     {"name": "Shadow"},
     {"name": "Box", "position": [0.8, 0.8, 0]},
     {"name": "BinGlow"},
@@ -318,6 +319,46 @@ TEST(PlacingMoverScheme, PlacedProductLandsOnItsHighlightAndShowsItsShadow) {
     EXPECT_EQ(m.rig.Plays(12), 1);
     EXPECT_EQ(m.rig.Plays(7), 1) << "one sparkle";
 }
+
+// The row moves on while the player holds a mover over its place: its slide to the new slot
+// (next to the place) is still under way when it is dropped, and must not pull it off.
+struct SlideCase {
+    std::string member;
+    std::string place;  // the name its drop test accepts
+    std::function<void(PlacingMover&, GameObject*)> handOut;
+    friend void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.member; }
+};
+
+class MoverDroppedDuringItsSlide : public ::testing::TestWithParam<SlideCase> {};
+
+TEST_P(MoverDroppedDuringItsSlide, LandsExactlyOnItsPlace) {
+    MemberRig m(MemberNamed(GetParam().member), GetParam().place);
+    m.rig.h->Press(m.At());
+    m.rig.h->Step();
+    m.rig.h->MoveTo(kDropPoint);
+    m.rig.h->Step();
+    GetParam().handOut(*m.mover, m.rig.h->Find("Level/NextSlot"));
+    m.rig.h->Release();
+    m.rig.h->Step();
+    ASSERT_TRUE(m.mover->IsRunning("IEUsed")) << "the drop was refused";
+    m.rig.h->StepSeconds(1.5);
+    Vec3 at = m.At();
+    EXPECT_NEAR(at.x, 0.8f, 1e-4f);
+    EXPECT_NEAR(at.y, 0.5f, 1e-4f);
+    EXPECT_NEAR(at.z, 0.5f, 1e-4f);
+}
+
+template <class T>
+std::function<void(PlacingMover&, GameObject*)> HandOutBy(void (T::*handOut)(GameObject*)) {
+    return [handOut](PlacingMover& mover, GameObject* slot) { (static_cast<T&>(mover).*handOut)(slot); };
+}
+
+INSTANTIATE_TEST_SUITE_P(SlotMembers, MoverDroppedDuringItsSlide,
+                         ::testing::Values(SlideCase{"product", "Milk", HandOutBy(&C_ProductMove::AcrivDishes)},
+                                           SlideCase{"book", "Book", HandOutBy(&C_BookMover::ActivBook)},
+                                           SlideCase{"clothes", "Hanger", HandOutBy(&C_ClothesMover::AcrivDishes)},
+                                           SlideCase{"shelf", "ShelfPlace", HandOutBy(&C_ShelfObjMuver::AcrivDishes)}),
+                         [](const auto& test) { return test.param.member; });
 
 // -- the members' own sounds -----------------------------------------------------------------
 
