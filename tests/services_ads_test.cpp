@@ -525,6 +525,28 @@ INSTANTIATE_TEST_SUITE_P(Scenes, AdsBanner,
                          ::testing::Values(BannerCase{"loading_scene", 0, false}, BannerCase{"game_scene", 1, true}),
                          [](const ::testing::TestParamInfo<BannerCase>& p) { return std::string(p.param.name); });
 
+// Nothing of the scene lies under the banner: while it is on screen the view keeps clear of
+// its strip, following a change of its height at the next frame's start.
+TEST_F(AdsTest, TheViewKeepsClearOfTheBannerWhileItIsOnScreen) {
+    Start();
+    sdks.ads.bannerHeight = 72;
+    EXPECT_FLOAT_EQ(h.engine.SafeArea().bottom, 0);
+    ads->ShowBanner();
+    EXPECT_FLOAT_EQ(h.engine.SafeArea().bottom, 72);
+    EXPECT_NEAR(h.camera->ScreenToWorldPoint({0, 72}).y, -1, 1e-4) << "the view's edge is the strip's";
+    sdks.ads.bannerHeight = 90;  // the window grew, say
+    h.Step();
+    EXPECT_FLOAT_EQ(h.engine.SafeArea().bottom, 90);
+    ads->HideBanner();
+    EXPECT_FLOAT_EQ(h.engine.SafeArea().bottom, 0);
+    ads->ShowBanner();
+    h.engine.Destroy(&ads->gameObject());
+    h.Step();
+    sdks.ads.bannerHeight = 40;
+    h.Step();
+    EXPECT_FLOAT_EQ(h.engine.SafeArea().bottom, 90) << "a manager that is gone still lays the view out";
+}
+
 TEST_F(AdsTest, RevenueOfEveryAdKindIsReported) {
     Start();
     sdk::AdInfo info = sdks.ads.AdInfoOf(sdks.ads.banner, "BANNER", "NetR", 0.01);

@@ -357,4 +357,28 @@ INSTANTIATE_TEST_SUITE_P(Screens, WidthAutoTest,
                          ::testing::Values(WidthCase{1280, 720, 1.0f}, WidthCase{1024, 768, 0.75f},
                                            WidthCase{2340, 1080, 1.21875f}));
 
+// A banner that comes after the menu was laid out: the view widens, the background stretches
+// to it and the pinned buttons move out to its new edges; an anchor never placed stays put.
+TEST(ScreenLayout, FollowsTheViewWhenABannerComesAndGoes) {
+    Harness h;
+    h.camera->minHalfWidth = 1.7778f;
+    GameObject* back = h.engine.CreateObject("Background");
+    back->AddComponent<WidthAuto>();
+    auto* right = h.engine.CreateObject("Right")->AddComponent<C_BorderAuto>();
+    right->me_position = ScreenAnchor::middleRight;
+    auto* unplaced = h.engine.CreateObject("Unplaced")->AddComponent<C_BorderAuto>();
+    unplaced->me_position = ScreenAnchor::middleLeft;
+    h.Step();
+    right->StartGame();
+    EXPECT_NEAR(back->transform.localScale.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(right->transform().Position().x, 1.7778f, 1e-3f);
+    h.engine.SetSafeArea({.bottom = 72});
+    float halfWidth = 1280.0f / 648.0f;
+    EXPECT_NEAR(back->transform.localScale.x, halfWidth / 1.77778f, 1e-3f);
+    EXPECT_NEAR(right->transform().Position().x, halfWidth, 1e-3f);
+    EXPECT_FLOAT_EQ(unplaced->transform().Position().x, 0);
+    h.engine.SetSafeArea({});
+    EXPECT_NEAR(right->transform().Position().x, 1.7778f, 1e-3f);
+}
+
 }  // namespace

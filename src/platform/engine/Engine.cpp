@@ -18,6 +18,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_en
     g_engine = this;
     assets_.SetRoot(config_.assetRoot);
     for (const std::string& r : config_.extraAssetRoots) assets_.AddRoot(r);
+    lastView_ = {config_.screenWidth, config_.screenHeight, safeArea_};
     Time::Reset();
 }
 
@@ -178,6 +179,28 @@ void Engine::SetAudio(IAudioBackend* a) {
 int Engine::ScreenWidth() const { return renderer_ ? renderer_->Width() : config_.screenWidth; }
 int Engine::ScreenHeight() const { return renderer_ ? renderer_->Height() : config_.screenHeight; }
 
+void Engine::SetScreenSize(int width, int height) {
+    config_.screenWidth = width;
+    config_.screenHeight = height;
+    NoteViewChange();
+}
+
+void Engine::SetSafeArea(ScreenInsets insets) {
+    safeArea_ = insets;
+    NoteViewChange();
+}
+
+void Engine::NoteViewChange() {
+    ViewShape now{ScreenWidth(), ScreenHeight(), safeArea_};
+    if (now == lastView_) return;
+    lastView_ = now;
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->IsActiveAndEnabled()) c->OnViewChanged();
+    }
+}
+
 Camera* Engine::MainCamera() const {
     for (Camera* c : cameras_)
         if (c->IsActiveAndEnabled()) return c;
@@ -291,6 +314,7 @@ void Engine::Frame(float dt, double realNow) {
         auto hook = frameStartHooks_[i].second;  // a hook may add or remove hooks
         hook(dt);
     }
+    NoteViewChange();
     RouteToOverlays();
     if (paused_) {
         // Game time stands still; only the real clock goes on.

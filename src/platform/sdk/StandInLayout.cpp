@@ -46,6 +46,8 @@ PixelRect FitInside(const PixelRect& area, float aspect) {
     return {area.x + (area.w - w) * 0.5f, area.y + (area.h - h) * 0.5f, w, h};
 }
 
+float BannerHeightFor(float screenH) { return std::clamp(0.1f * screenH, 40.0f, 120.0f); }
+
 PixelRect CloseButtonFor(const PixelRect& area) {
     // About 9 mm on a phone; never under 64 pixels on a desktop window.
     float size = std::max(64.0f, 0.11f * std::min(area.w, area.h));
