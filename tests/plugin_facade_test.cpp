@@ -88,6 +88,7 @@ public:
     }
     void Label(const std::string&, float, float) override {}
     void EndFrame() override { click.clear(); }
+    void Draw() override {}
     bool WantsPointer() const override { return false; }
     const Drawn* Find(const std::string& label) const {
         for (auto& b : buttons)
@@ -314,7 +315,7 @@ protected:
     }
     void Click(const std::string& label) {
         gui.click = label;
-        h.engine.Render();
+        h.Step();  // the GUI runs with every frame, drawn or not
     }
 
     testing_support::FakeRenderer renderer;
@@ -328,7 +329,7 @@ TEST_P(PluginTestPanel, CellsFollowTheScreenSizeAndTheButtonsReachTheFacade) {
     EXPECT_EQ(panel->m_height, hgt);
     EXPECT_NE(QManager::mc_this, nullptr) << "the panel creates the facade when it starts";
 
-    h.engine.Render();
+    h.Step();
     struct Expected {
         const char* label;
         int column, row;

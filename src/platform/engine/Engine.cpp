@@ -320,6 +320,7 @@ void Engine::Frame(float dt, double realNow) {
         // Game time stands still; only the real clock goes on.
         Time::SetReal(real);
         scenes_.ApplyPending();
+        RunGui();
         if (onFrameEnd) onFrameEnd();
         return;
     }
@@ -346,7 +347,21 @@ void Engine::Frame(float dt, double realNow) {
 
     scenes_.ApplyPending();
     RemoveDestroyed();
+    RunGui();
     if (onFrameEnd) onFrameEnd();
+}
+
+// Every frame, drawn or not: the buttons' answers must not depend on whether a frame is shown
+// (a headless run draws only for its screenshots).
+void Engine::RunGui() {
+    if (!gui_) return;
+    gui_->BeginFrame();
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->IsActiveAndEnabled()) c->OnGUI();
+    }
+    gui_->EndFrame();
 }
 
 void Engine::Render() {
@@ -375,15 +390,7 @@ void Engine::Render() {
         for (auto& it : items) it.d->Draw(ctx);
     }
     for (IOverlay* o : overlays_) o->DrawOverlay(*renderer_);
-    if (gui_) {
-        gui_->BeginFrame();
-        std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->IsActiveAndEnabled()) c->OnGUI();
-        }
-        gui_->EndFrame();
-    }
+    if (gui_) gui_->Draw();
     renderer_->EndFrame();
 }
 

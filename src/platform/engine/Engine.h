@@ -9,7 +9,8 @@
 //   3. per-frame updates of active components;
 //   4. sequences resume in the order they were started; repeated calls fire;
 //   5. scene load requests take effect; destroyed objects go.
-// Render() then draws sprites far to near and the GUI on top.
+//   6. the components' immediate-mode GUI (OnGUI), drawn or not.
+// Render() then draws sprites far to near, the overlays and the GUI on top.
 
 #include <cstdint>
 #include <deque>
@@ -152,6 +153,7 @@ private:
     void RouteToOverlays();
     GameObject* HitUnder(Vec2 screenBottomLeft) const;
     void NoteViewChange();  // tells the components when the screen or the safe area changed
+    void RunGui();
 
     struct ViewShape {
         int width = 0, height = 0;
