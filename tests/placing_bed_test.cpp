@@ -470,18 +470,18 @@ TEST_F(BedLevel, TheSceneHoldsWhatTheLevelNeeds) {
         }
     }
 
-    // On screen, every mover can be pressed where it rests, clear of the banner strip.
+    // On every screen, every mover can be pressed where it rests, and the basket is whole.
     Enter();
+    std::vector<const GameObject*> shown;
     for (const C_BedObjMuver* m : level_->c_bedObjMuver) {
         SCOPED_TRACE(m->gameObject().Path());
-        Vec3 at = m->transform().Position();
-        EXPECT_GT(at.y, -0.78f);
-        EXPECT_LT(std::abs(at.x), 1.7f);
-        EXPECT_EQ(PressedAt(at), &m->gameObject());
+        EXPECT_EQ(PressedAt(m->transform().Position()), &m->gameObject());
+        shown.push_back(&m->gameObject());
     }
     Vec3 basket = level_->mh_basket->transform.Position();
     EXPECT_GT(basket.x, 0.8f) << "the basket did not slide in";
-    EXPECT_LT(basket.x + 0.45f, 1.78f) << "the basket is cut off by the screen edge";
+    shown.push_back(level_->mh_basket);
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), shown);
 }
 
 TEST_F(BedLevel, TheThingsAddUpToThreeExactlyOnceInEveryOrder) {

@@ -349,11 +349,19 @@ TEST_F(CupboardLevel, SceneHasEveryReferenceAndEveryPieceFindsItsPlace) {
     ASSERT_EQ(m_->c_remuveHauseLevel, tile_);
     EXPECT_EQ(tile_->e_level, E_Level::cupboard);
     ASSERT_FALSE(m_->mh_point.empty());
-    for (const GameObject* slot : m_->mh_point) {
-        ASSERT_TRUE(slot);
-        EXPECT_GT(slot->transform.Position().y, -0.78f) << slot->Path() << " lies under the banner";
-    }
     EXPECT_GE(m_->c_clotherMover.size(), m_->mh_point.size()) << "fewer pieces than slots";
+    // Every piece, waiting in any slot at its resting size, is whole on the screen.
+    std::vector<testing_support::Shown> inSlots;
+    for (const C_ClothesMover* piece : m_->c_clotherMover) {
+        const auto* box = piece->gameObject().GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(box);
+        engine::Vec2 half{box->size.x * piece->scaleStart / 2, box->size.y * piece->scaleStart / 2};
+        for (const GameObject* slot : m_->mh_point) {
+            ASSERT_TRUE(slot);
+            inSlots.push_back({piece->name() + " in " + slot->Path(), testing_support::Around(slot->transform.Position(), half)});
+        }
+    }
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), [&] { return inSlots; });
 
     const C_ClothesTarget& rails = *m_->c_clothesTarget;
     ASSERT_TRUE(rails.mh_target && rails.ms_spriteRenderer && rails.mh_parent);

@@ -32,7 +32,6 @@ using testing_support::Harness;
 const char* const kMoveClip = "Saund/OtherSaund/Move";
 const char* const kWrongClip = "Saund/OtherSaund/WrongItem";
 const char* const kReturnClip = "Saund/OtherSaund/ReturnItem";
-constexpr float kBannerTop = -0.78f;  // the banner ad covers the screen below this
 
 class SofaLevel : public ::testing::Test {
 protected:
@@ -132,8 +131,8 @@ TEST_F(SofaLevel, TheSceneHoldsWhatTheLevelNeeds) {
     EXPECT_EQ(boxesUsed.size(), C_SofaMananger::kBoxes) << "a box that takes no toy";
 }
 
-// What a child meets on the screen: every toy can be pressed where it rests, above the
-// banner, and no box covers it; the boxes come in wholly on the screen, and go out wholly.
+// What a child meets on the screen: every toy can be pressed where it rests, whole on every
+// screen, and no box covers it; the boxes come in wholly on the screen, and go out wholly.
 TEST_F(SofaLevel, EveryToyCanBePressedWhereItRestsAndTheBoxesComeInOnTheScreen) {
     Enter();
     const float edge = ScreenHalfWidth();
@@ -145,16 +144,16 @@ TEST_F(SofaLevel, EveryToyCanBePressedWhereItRestsAndTheBoxesComeInOnTheScreen) 
         float outX = level_->c_borderBox[i]->transform().Position().x + level_->ac_boxMove[i].Evaluate(0);
         EXPECT_GE(std::abs(outX) - shape->size.x / 2, edge) << "out, the box still shows";
     }
+    std::vector<const GameObject*> toys;
     for (const C_ToyMover* toy : level_->c_toyMover) {
         SCOPED_TRACE(toy->name());
-        const auto* shape = toy->gameObject().GetComponent<engine::BoxCollider>();
+        toys.push_back(&toy->gameObject());
         Vec3 at = toy->transform().Position();
-        EXPECT_GT(toy->transform().TransformPoint(shape->center).y - shape->size.y / 2, kBannerTop);
-        EXPECT_LT(std::abs(at.x), edge - shape->size.x / 2);
         engine::RaycastHit hit;
         ASSERT_TRUE(engine::Physics::Raycast({at.x, at.y, -9}, {0, 0, 1}, hit, 20));
         EXPECT_EQ(hit.object, &toy->gameObject()) << "a press there reaches " << hit.object->Path();
     }
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), toys);
 }
 
 TEST_F(SofaLevel, TheBoxesSlideInWithTheMoveSoundAndOutAgainBeforeTheCelebration) {

@@ -8,8 +8,11 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/StandInLayout.h"
 #include "platform/sdl/SilentAudio.h"
+#include "shell/C_BorderAuto.h"
 #include "shell/C_GameMananger.h"
+#include "shell/C_ReturnButton.h"
 #include "support/GameAssets.h"
 
 namespace testing_support {
@@ -47,6 +50,8 @@ LevelRig::LevelRig(LevelSetup setup) {
     engine::EngineConfig config = Harness::DefaultConfig();
     config.extraAssetRoots.push_back(GeneratedAssets().string());
     h_ = std::make_unique<Harness>(config);
+    // The banner, once the game shows it, keeps its strip as the stand-in does on this screen.
+    sdks_.ads.bannerHeight = sdk::BannerHeightFor(static_cast<float>(config.screenHeight));
     h_->dt = setup.dt;
     if (setup.decodedAudio) {
         decoded_ = std::make_unique<sdlback::SilentAudio>();
@@ -54,7 +59,12 @@ LevelRig::LevelRig(LevelSetup setup) {
     } else {
         h_->engine.SetAudio(&audio_);
     }
+    engine::GameObject* harnessCamera = &h_->camera->gameObject();
     if (!h_->LoadFile("scenes/game.json").ok) return;
+    // The game's own camera, which keeps the wide scenes' width in view on narrow screens.
+    harnessCamera->SetActive(false);
+    h_->camera = h_->engine.MainCamera();
+    if (!h_->camera) ADD_FAILURE() << "the game scene has no camera";
     h_->Step();  // the scene's start
     engine::GameObject* manager = Find("GameManager");
     gm_ = manager ? manager->GetComponent<C_GameMananger>() : nullptr;
@@ -70,6 +80,34 @@ engine::GameObject* LevelRig::Find(const std::string& path) const {
     engine::GameObject* o = h_->Find(path);
     if (!o) ADD_FAILURE() << "the game scene has no " << path;
     return o;
+}
+
+engine::Rect LevelRig::WayHome() const {
+    const C_ReturnButton* button = gm_->c_returnButton;
+    // The slide-in places the edge anchor first; from then on it follows the view.
+    if (const engine::GameObject* parent = button->gameObject().Parent())
+        if (auto* edge = parent->GetComponent<C_BorderAuto>()) edge->StartGame();
+    const auto* box = button->gameObject().GetComponent<engine::BoxCollider>();
+    engine::Rect r = WorldBounds(*box);
+    // Where the slide ends, on the edge anchor as it is placed now.
+    const engine::Transform* edge = button->transform().Parent();
+    float slidIn = edge ? edge->TransformPoint({button->ac_moved.Evaluate(1), 0, 0}).x : button->transform().Position().x;
+    r.x += slidIn - button->transform().Position().x;
+    return r;
+}
+
+void LevelRig::ExpectClearOfTheWayHome(const std::function<std::vector<Shown>()>& places) {
+    int width = engine().ScreenWidth(), height = engine().ScreenHeight();
+    engine::ScreenInsets safe = engine().SafeArea();
+    for (const ScreenShape& shape : SupportedScreens()) {
+        LayOutAs(engine(), shape);
+        engine::Rect home = WayHome();
+        for (const Shown& p : places())
+            EXPECT_FALSE(home.Overlaps(p.bounds)) << p.what << " (" << Describe(p.bounds) << ") lies under the return button ("
+                                                  << Describe(home) << ") at " << shape.Label();
+    }
+    engine().SetScreenSize(width, height);
+    engine().SetSafeArea(safe);
 }
 
 bool LevelRig::Switching() const { return gm_->IsRunning("IELoadLevel"); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <gtest/gtest.h>
+
 #include "platform/sdk/StandInLayout.h"
 
 namespace testing_support {
@@ -47,6 +49,12 @@ engine::Rect WorldBounds(const engine::BoxCollider& box) {
     return BoundsOf(box.transform().LocalToWorld(), min, max);
 }
 
+engine::Rect BoxAt(const engine::Transform& place, const engine::BoxCollider& box) {
+    engine::Vec3 half = box.size * 0.5f;
+    return BoundsOf(place.LocalToWorld(), {box.center.x - half.x, box.center.y - half.y},
+                    {box.center.x + half.x, box.center.y + half.y});
+}
+
 engine::Rect WorldBounds(const engine::SpriteRenderer& sprite) {
     if (!sprite.sprite) return {sprite.transform().Position().x, sprite.transform().Position().y, 0, 0};
     engine::Vec2 size = sprite.sprite->size, pivot = sprite.sprite->pivot;
@@ -58,6 +66,41 @@ std::string Describe(const engine::Rect& r) {
     char text[96];
     std::snprintf(text, sizeof text, "%.3f, %.3f .. %.3f, %.3f", r.x, r.y, r.Right(), r.Top());
     return text;
+}
+
+engine::Rect Around(engine::Vec3 centre, engine::Vec2 half) {
+    return {centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
+}
+
+void ExpectWholeOnEveryScreen(engine::Engine& engine, const std::function<std::vector<Shown>()>& measure) {
+    engine::Camera* camera = engine.MainCamera();
+    ASSERT_TRUE(camera) << "no camera to see through";
+    int width = engine.ScreenWidth(), height = engine.ScreenHeight();
+    engine::ScreenInsets safe = engine.SafeArea();
+    for (const ScreenShape& shape : SupportedScreens()) {
+        LayOutAs(engine, shape);
+        engine::Rect view = camera->WorldView();
+        for (const Shown& s : measure())
+            EXPECT_TRUE(view.Contains(s.bounds)) << s.what << " (" << Describe(s.bounds) << ") is not whole in the view ("
+                                                 << Describe(view) << ") at " << shape.Label();
+    }
+    engine.SetScreenSize(width, height);
+    engine.SetSafeArea(safe);
+}
+
+Shown ShownOf(const engine::GameObject& object) {
+    if (const auto* box = object.GetComponent<engine::BoxCollider>(); box && box->enabled())
+        return {object.Path(), WorldBounds(*box)};
+    if (const auto* sprite = object.GetComponent<engine::SpriteRenderer>()) return {object.Path(), WorldBounds(*sprite)};
+    return {object.Path(), Around(object.transform.Position(), {0, 0})};
+}
+
+void ExpectWholeOnEveryScreen(engine::Engine& engine, const std::vector<const engine::GameObject*>& objects) {
+    ExpectWholeOnEveryScreen(engine, [&] {
+        std::vector<Shown> shown;
+        for (const engine::GameObject* o : objects) shown.push_back(ShownOf(*o));
+        return shown;
+    });
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 // looks like on them: the engine laid out as on such a screen (with or without the banner's
 // strip), and the world rectangles that drawings and collision shapes take.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,27 @@ void LayOutAs(engine::Engine& engine, const ScreenShape& shape);
 engine::Rect WorldBounds(const engine::BoxCollider& box);
 engine::Rect WorldBounds(const engine::SpriteRenderer& sprite);
 
+// Where a collision shape would lie if its object stood at `place` (turned and scaled as it is).
+engine::Rect BoxAt(const engine::Transform& place, const engine::BoxCollider& box);
+
 // "x0, y0 .. x1, y1", for failure messages.
 std::string Describe(const engine::Rect& r);
+
+// The rectangle `half` to each side of `centre`.
+engine::Rect Around(engine::Vec3 centre, engine::Vec2 half);
+
+// Something the player must see whole, and where it lies.
+struct Shown {
+    std::string what;
+    engine::Rect bounds;
+};
+// What the player presses or watches lies whole in the camera's view on every supported
+// screen: no edge of the screen cuts it and the banner, which the view keeps clear of, hides
+// none of it. `measure` is asked again after each layout, since anchored things move with the
+// view. The engine's screen and safe area are put back afterwards.
+void ExpectWholeOnEveryScreen(engine::Engine& engine, const std::function<std::vector<Shown>()>& measure);
+// The same for objects: their collision shapes, or their drawings where they have none.
+void ExpectWholeOnEveryScreen(engine::Engine& engine, const std::vector<const engine::GameObject*>& objects);
+Shown ShownOf(const engine::GameObject& object);
 
 }  // namespace testing_support

@@ -1,0 +1,245 @@
+// Every screen of the game scene on every screen a child's device may have, from a 4:3 tablet
+// to a 21:9 phone, with and without the banner: what the player presses or watches lies whole
+// in the view, things waiting off the screen stay out of it, and what a finger presses is big
+// enough for a child's finger. Taps anywhere while the intro, a switch or a celebration runs
+// never keep the game from going on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/AutoplayStrategy.h"
+#include "levels/placing/C_ClothesTarget.h"
+#include "levels/placing/C_Target.h"
+#include "levels/placing/C_TragetPictures.h"
+#include "levels/placing/PlacingMover.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/Particles.h"
+#include "platform/engine/Render.h"
+#include "shell/C_ButtonHause.h"
+#include "shell/C_DoneRoom.h"
+#include "shell/C_GameMananger.h"
+#include "shell/C_HauseMananger.h"
+#include "shell/C_Player.h"
+#include "shell/C_PlayerLevelDone.h"
+#include "shell/C_ReturnButton.h"
+#include "support/LevelRig.h"
+#include "support/ScreenShapes.h"
+#include "support/SpriteArt.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using engine::Vec3;
+using testing_support::ExpectWholeOnEveryScreen;
+using testing_support::LevelRig;
+using testing_support::Shown;
+using testing_support::ShownOf;
+
+// The 16:9 view the scenes are laid out for: what lies wholly outside it waits off the screen.
+const Rect kWideView{-1.7778f, -1, 2 * 1.7778f, 2};
+
+bool Pressable(const GameObject& o) {
+    const auto* box = o.GetComponent<engine::BoxCollider>();
+    return o.ActiveInHierarchy() && box && box->enabled();
+}
+
+std::vector<const engine::SpriteRenderer*> DrawingsUnder(const GameObject& root) {
+    std::vector<const engine::SpriteRenderer*> out;
+    std::vector<const GameObject*> todo{&root};
+    while (!todo.empty()) {
+        const GameObject* o = todo.back();
+        todo.pop_back();
+        if (!o->ActiveInHierarchy()) continue;
+        for (const auto* s : o->GetComponents<engine::SpriteRenderer>())
+            if (s->sprite) out.push_back(s);
+        for (const GameObject* c : o->Children()) todo.push_back(c);
+    }
+    return out;
+}
+
+std::vector<const GameObject*> PressableUnder(const GameObject& root) {
+    std::vector<const GameObject*> out;
+    std::vector<const GameObject*> todo{&root};
+    while (!todo.empty()) {
+        const GameObject* o = todo.back();
+        todo.pop_back();
+        if (!o->ActiveInHierarchy()) continue;
+        if (Pressable(*o)) out.push_back(o);
+        for (const GameObject* c : o->Children()) todo.push_back(c);
+    }
+    return out;
+}
+
+class GameScreens : public ::testing::Test {
+protected:
+    LevelRig rig_{testing_support::LevelSetup().Seed(5)};
+
+    GameObject* Group(E_Level level) const {
+        return rig_.Find("Levels/" + app::LevelName(level));
+    }
+    bool HasContent(E_Level level) const { return !Group(level)->Children().empty(); }
+    // In a level, once its pieces have come in.
+    bool EnterAndSettle(E_Level level) {
+        if (!rig_.Enter(level)) return false;
+        rig_.StepSeconds(3);
+        return true;
+    }
+    std::vector<const GameObject*> InPlay(E_Level level) const {
+        std::vector<const GameObject*> out;
+        for (const GameObject* o : PressableUnder(*Group(level)))
+            if (kWideView.Overlaps(ShownOf(*o).bounds)) out.push_back(o);
+        return out;
+    }
+    std::vector<const GameObject*> Waiting(E_Level level) const {
+        std::vector<const GameObject*> out;
+        for (const GameObject* o : PressableUnder(*Group(level)))
+            if (!kWideView.Overlaps(ShownOf(*o).bounds)) out.push_back(o);
+        return out;
+    }
+    const GameObject& ReturnButton() const { return rig_.gm()->c_returnButton->gameObject(); }
+};
+
+TEST_F(GameScreens, TheMenusButtonsAreWholeOnEveryScreen) {
+    rig_.StepSeconds(1.5);  // slid in
+    std::vector<const GameObject*> buttons = PressableUnder(*rig_.Find("Menu"));
+    ASSERT_EQ(buttons.size(), 4u);
+    ExpectWholeOnEveryScreen(rig_.engine(), buttons);
+}
+
+// Each room scrolled into view: its tiles, its character and the navigation.
+TEST_F(GameScreens, EveryRoomOfTheHouseIsWholeOnEveryScreen) {
+    ASSERT_TRUE(rig_.Enter(E_Level::hauseStart));
+    rig_.StepSeconds(2);
+    auto* nav = C_ButtonHause::mc_this;
+    auto* house = rig_.gm()->c_hauseMananger;
+    ASSERT_TRUE(nav && house && nav->mh_room);
+    const std::vector<C_Level*>* rooms[] = {&house->mc_kitchen, &house->mc_room, &house->mc_cabinet, &house->mc_bedroom,
+                                            &house->mc_loft};
+    std::vector<const GameObject*> controls = PressableUnder(*rig_.Find("HouseNavigation"));
+    ASSERT_GE(controls.size(), 3u) << "the arrows and the way back";
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE("room " + std::to_string(r));
+        nav->mh_room->transform.localPosition.y = nav->m_posRoom.at(static_cast<std::size_t>(r + 1));
+        std::vector<const GameObject*> shown = controls;
+        for (const C_Level* tile : *rooms[r]) shown.push_back(&tile->gameObject());
+        ExpectWholeOnEveryScreen(rig_.engine(), shown);
+        ExpectWholeOnEveryScreen(rig_.engine(), [&] {
+            std::vector<Shown> drawn;
+            for (const auto* s : DrawingsUnder(house->c_player[static_cast<std::size_t>(r)]->gameObject()))
+                drawn.push_back({s->gameObject().Path(), testing_support::WorldBounds(*s)});
+            return drawn;
+        });
+    }
+}
+
+// What a level shows is whole on every screen, the way home too; what waits off the screen
+// for its turn never shows at the edge of a wide one.
+TEST_F(GameScreens, EveryLevelIsWholeOnEveryScreenAndHidesWhatWaits) {
+    for (int l = 1; l <= 20; ++l) {
+        auto level = static_cast<E_Level>(l);
+        if (!HasContent(level)) continue;
+        SCOPED_TRACE(app::LevelName(level));
+        ASSERT_TRUE(EnterAndSettle(level));
+        std::vector<const GameObject*> shown = InPlay(level);
+        EXPECT_FALSE(shown.empty()) << "nothing to press";
+        shown.push_back(&ReturnButton());
+        ExpectWholeOnEveryScreen(rig_.engine(), shown);
+        std::vector<const GameObject*> waiting = Waiting(level);
+        ExpectWholeOnEveryScreen(rig_.engine(), [&] {
+            std::vector<Shown> out;
+            engine::Rect view = rig_.engine().MainCamera()->WorldView();
+            for (const GameObject* o : waiting)
+                if (view.Overlaps(ShownOf(*o).bounds)) out.push_back({o->Path() + " waits, but shows", ShownOf(*o).bounds});
+            return out;
+        });
+        ASSERT_TRUE(rig_.Leave());
+    }
+}
+
+TEST_F(GameScreens, TheCelebratingCharacterIsWholeOnEveryScreen) {
+    C_PlayerLevelDone* fox = rig_.gm()->c_playerLevelDone;
+    ASSERT_TRUE(fox);
+    fox->transform().localPosition.x = 0;  // where the run-in ends
+    std::vector<const GameObject*> drawn;
+    for (const auto* s : DrawingsUnder(fox->gameObject())) drawn.push_back(&s->gameObject());
+    ASSERT_FALSE(drawn.empty());
+    drawn.push_back(&fox->gameObject());
+    fox->gameObject().GetComponent<engine::BoxCollider>()->SetEnabled(true);  // as while it waits for a tap
+    ExpectWholeOnEveryScreen(rig_.engine(), drawn);
+}
+
+// ---- tap targets ------------------------------------------------------------------------
+
+// About 2 cm on a 10-inch tablet: a button at least 120 pixels across on a 720-line screen,
+// a thing to drag at least 80 and pressed anywhere on its drawing, measured with the banner on
+// screen.
+constexpr float kButtonPixels = 120;
+constexpr float kDragPixels = 80;
+
+bool IsTarget(const GameObject& o) {
+    return o.GetComponent<C_Target>() || o.GetComponent<C_TragetPictures>() || o.GetComponent<C_ClothesTarget>();
+}
+
+// Pressed by a finger: a collision shape with some behaviour of the game's own behind it; the
+// shapes that only take drops are not pressed.
+bool TakesPresses(const GameObject& o) {
+    if (IsTarget(o)) return false;
+    for (const auto& c : o.Components()) {
+        const engine::Component* p = c.get();
+        if (!dynamic_cast<const engine::BoxCollider*>(p) && !dynamic_cast<const engine::Drawable*>(p) &&
+            !dynamic_cast<const engine::AudioSource*>(p) && !dynamic_cast<const engine::Animator*>(p))
+            return true;
+    }
+    return false;
+}
+
+class TapTargets : public GameScreens {
+protected:
+
+    void ExpectBigEnough(const std::vector<const GameObject*>& objects) {
+        const engine::Camera& camera = *rig_.engine().MainCamera();
+        for (const GameObject* o : objects) {
+            if (!TakesPresses(*o)) continue;
+            Rect r = ShownOf(*o).bounds;
+            float pixels = std::min(r.w, r.h) * camera.PixelsPerUnit();
+            bool drag = o->GetComponent<PlacingMover>() != nullptr;
+            EXPECT_GE(pixels, drag ? kDragPixels : kButtonPixels)
+                << o->Path() << (drag ? " (dragged)" : " (pressed)") << " is " << pixels << " pixels across";
+            // A forgiving press area: the whole drawing and more.
+            const auto* drawn = o->GetComponent<engine::SpriteRenderer>();
+            if (drag && drawn) {
+                Rect art = testing_support::VisibleArt(*drawn);
+                EXPECT_TRUE(r.Contains(art)) << o->Path() << " is drawn beyond where it can be pressed: "
+                                             << testing_support::Describe(art) << " against " << testing_support::Describe(r);
+            }
+        }
+    }
+};
+
+// Things waiting for their turn count too: each comes into play at its size.
+TEST_F(TapTargets, EveryButtonAndThingToDragIsBigEnoughForAChildsFinger) {
+    rig_.StepSeconds(1.5);
+    ASSERT_GT(rig_.engine().SafeArea().bottom, 0) << "the banner is not on screen";
+    ExpectBigEnough(PressableUnder(*rig_.Find("Menu")));
+    ASSERT_TRUE(rig_.Enter(E_Level::hauseStart));
+    rig_.StepSeconds(2);
+    ExpectBigEnough(PressableUnder(*rig_.Find("HouseNavigation")));
+    ExpectBigEnough(PressableUnder(*rig_.Find("House")));
+    for (int l = 1; l <= 20; ++l) {
+        auto level = static_cast<E_Level>(l);
+        if (!HasContent(level)) continue;
+        SCOPED_TRACE(app::LevelName(level));
+        ASSERT_TRUE(EnterAndSettle(level));
+        std::vector<const GameObject*> all = PressableUnder(*Group(level));
+        all.push_back(&ReturnButton());
+        ExpectBigEnough(all);
+        ASSERT_TRUE(rig_.Leave());
+    }
+}
+
+}  // namespace
