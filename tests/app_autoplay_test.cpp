@@ -273,11 +273,16 @@ TEST_P(AutoplaySeeds, EveryLevelWithAStrategyIsWon) {
                                                  : Play("seed" + seed, {"--seconds", "1500"}, seed));
 }
 
-// On a 4:3 tablet the scenes made for wide screens keep their sides in view and the return
-// button comes in from the screen's edge: every level can still be played and left.
-TEST(AutoplayScreens, OnA4By3TabletEveryLevelWithAStrategyIsWon) {
-    ExpectEveryLevelWithAStrategyWon(Play("tablet", {"--seconds", "1500", "--size", "1024x768"}));
+// On a 4:3 tablet the scenes made for wide screens keep their sides in view, on a wide phone
+// the view is wider, and the return button comes in from the screen's edge: every level can
+// still be played and left.
+class AutoplayScreens : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AutoplayScreens, EveryLevelWithAStrategyIsWon) {
+    ExpectEveryLevelWithAStrategyWon(Play(std::string("size") + GetParam(), {"--seconds", "1500", "--size", GetParam()}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AutoplayScreens, ::testing::Values("1024x768", "2400x1080"));
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySeeds, ::testing::Values("1", "2", "3"));
 

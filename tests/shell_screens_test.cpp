@@ -242,4 +242,85 @@ TEST_F(TapTargets, EveryButtonAndThingToDragIsBigEnoughForAChildsFinger) {
     }
 }
 
+// ---- taps while the game is busy --------------------------------------------------------
+
+// A child taps all over the screen, corners and edges too, while the game is busy with
+// something that must not be interrupted.
+class BusyTaps : public GameScreens, public ::testing::WithParamInterface<testing_support::ScreenShape> {
+protected:
+    void SetUp() override { rig_.ShowOn(GetParam()); }
+
+    // Taps the next point of a 5 x 5 grid over the whole screen, two pixels in from its edges.
+    void TapSomewhere() {
+        float w = static_cast<float>(GetParam().width) - 4, h = static_cast<float>(GetParam().height) - 4;
+        int i = next_++ % 25;
+        rig_.TapPixel({2 + w * static_cast<float>(i % 5) / 4, 2 + h * static_cast<float>(i / 5) / 4});
+    }
+    template <class Pred>
+    bool TapUntil(Pred done, double maxSeconds) {
+        double until = engine::Time::Now() + maxSeconds;
+        while (!done()) {
+            if (engine::Time::Now() > until) return false;
+            TapSomewhere();
+            rig_.StepSeconds(0.1);
+        }
+        return true;
+    }
+    // The house takes a tap on a dirty tile of the kitchen again and opens its level.
+    void ExpectTheHouseStillOpensALevel() {
+        rig_.StepSeconds(2);
+        C_Level* tile = nullptr;
+        for (C_Level* t : rig_.gm()->c_hauseMananger->mc_kitchen)
+            if (!t->_clean) tile = t;
+        ASSERT_TRUE(tile) << "no dirty tile left in the kitchen";
+        rig_.Tap(rig_.engine().Find(tile->gameObject().Path())->transform.Position());
+        ASSERT_TRUE(rig_.StepUntil([&] { return rig_.gm()->e_level == tile->e_level && !rig_.Switching(); }, 20))
+            << "the tile did not open its level";
+    }
+    bool HouseShown() const {
+        E_Level e = rig_.gm()->e_level;
+        return !rig_.Switching() && (e == E_Level::hauseStart || e == E_Level::hause || e == E_Level::returnHause);
+    }
+    void ExpectNoBrokenHouse() const {
+        EXPECT_FALSE(rig_.h().Logged("C_HauseMananger.OffAnimations: there is no house (mc_this is not set)"));
+        EXPECT_FALSE(rig_.h().Logged("C_ButtonHause.f_ClikArrow: there is no C_ButtonHause instance"));
+    }
+
+    int next_ = 0;
+};
+
+TEST_P(BusyTaps, DuringTheIntroNothingReachesTheHouse) {
+    C_GameMananger::f_ChoiseLevel(E_Level::start);
+    ASSERT_TRUE(TapUntil([&] { return HouseShown(); }, 30)) << "the intro never handed over to the house";
+    EXPECT_EQ(rig_.gm()->e_level, E_Level::hauseStart);
+    ExpectNoBrokenHouse();
+    ASSERT_TRUE(C_ButtonHause::mc_this) << "the navigation never started";
+    ExpectTheHouseStillOpensALevel();
+}
+
+TEST_P(BusyTaps, DuringASwitchAndARoomsCelebrationNothingIsDisturbed) {
+    ASSERT_TRUE(rig_.Enter(E_Level::hauseStart));
+    C_HauseMananger* house = rig_.gm()->c_hauseMananger;
+    for (int i = 0; i < 4; ++i) {
+        C_Level* tile = house->mc_kitchen.at(static_cast<std::size_t>(i));
+        C_GameMananger::f_ReturnWinLevel(0, tile, static_cast<int>(tile->e_level) - 1);
+        ASSERT_TRUE(TapUntil([&] { return HouseShown() && C_DoneRoom::m_doneWorkRoom; }, 40))
+            << "win " << i + 1 << " never came back to the house";
+    }
+    ExpectNoBrokenHouse();
+    EXPECT_TRUE(C_DoneRoom::mc_this->b_room[0]) << "the kitchen's celebration did not run";
+    // The kitchen is done: a level of the living room, through its tile.
+    rig_.StepSeconds(2);
+    C_Level* tile = house->mc_room.front();
+    C_GameMananger::f_ChoiseLevel(tile->e_level);
+    ASSERT_TRUE(TapUntil([&] { return !rig_.Switching(); }, 20));
+    EXPECT_EQ(rig_.gm()->e_level, tile->e_level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BusyTaps, ::testing::ValuesIn(testing_support::SupportedScreens()),
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height) +
+                                    (shape.param.banner ? "banner" : "");
+                         });
+
 }  // namespace

@@ -82,6 +82,19 @@ engine::GameObject* LevelRig::Find(const std::string& path) const {
     return o;
 }
 
+void LevelRig::ShowOn(const ScreenShape& shape) {
+    sdks_.ads.bannerHeight = shape.banner ? sdk::BannerHeightFor(static_cast<float>(shape.height)) : 0.0f;
+    LayOutAs(engine(), shape);
+    if (!shape.banner) engine().SetSafeArea({});
+}
+
+void LevelRig::TapPixel(engine::Vec2 pixel) {
+    engine().QueuePointer({engine::PointerEvent::Kind::Down, pixel.x, pixel.y});
+    Step();
+    engine().QueuePointer({engine::PointerEvent::Kind::Up, pixel.x, pixel.y});
+    Step();
+}
+
 engine::Rect LevelRig::WayHome() const {
     const C_ReturnButton* button = gm_->c_returnButton;
     // The slide-in places the edge anchor first; from then on it follows the view.

@@ -127,6 +127,11 @@ public:
     // Plays so far of the clips whose path contains `clipPart` (recorded sound only).
     long Plays(const std::string& clipPart) const;
 
+    // The game on `shape`: the screen's size, and the banner's strip while it shows.
+    void ShowOn(const ScreenShape& shape);
+    // A press and a release at a screen pixel (origin top left), each in a frame of its own.
+    void TapPixel(engine::Vec2 pixel);
+
     // The return button's shape where it stands once slid in, on the screen as laid out now.
     engine::Rect WayHome() const;
     // Nothing of `places` (asked again after each layout) lies under the slid-in return button
