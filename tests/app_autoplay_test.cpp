@@ -144,7 +144,7 @@ protected:
     static const RunResult& Full() { return AutoplayRunFull(); }
 };
 
-TEST_F(AutoplayRun, PlaysFromTheLoadingScreenThroughEveryTileAndSaysHowItWent) {
+TEST_F(AutoplayRun, PlaysThroughEveryTile) {
     const RunResult& r = Full();
     ASSERT_EQ(r.code, 0) << r.err;
     std::smatch m;
@@ -170,7 +170,7 @@ TEST_F(AutoplayRun, PlaysFromTheLoadingScreenThroughEveryTileAndSaysHowItWent) {
     }
 }
 
-TEST_F(AutoplayRun, OpensEveryTileRoomByRoomAndLeavesEachLevelWithoutAStrategy) {
+TEST_F(AutoplayRun, OpensEveryTileRoomByRoom) {
     const RunResult& r = Full();
     for (int level = 1; level <= 20; ++level) {
         auto e = static_cast<E_Level>(level);
@@ -282,7 +282,8 @@ TEST_P(AutoplayScreens, EveryLevelWithAStrategyIsWon) {
     ExpectEveryLevelWithAStrategyWon(Play(std::string("size") + GetParam(), {"--seconds", "1500", "--size", GetParam()}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AutoplayScreens, ::testing::Values("1024x768", "2400x1080"));
+INSTANTIATE_TEST_SUITE_P(Sizes, AutoplayScreens, ::testing::Values("1024x768", "2400x1080"),
+                         [](const auto& size) { return std::string(size.param); });
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySeeds, ::testing::Values("1", "2", "3"));
 
@@ -453,7 +454,7 @@ protected:
     app::LevelStrategies::Factory previous_;
 };
 
-TEST_P(AutoplayStrategyFlow, TheStrategyPlaysOnlyWhileItsLevelIsReady) {
+TEST_P(AutoplayStrategyFlow, Plays) {
     const StrategyCase& c = GetParam();
     app::Autoplay player(*engine_, nullptr);
     ASSERT_TRUE(RunUntil(player, c.untilLine, 200, c.winsBefore)) << "never logged: " << c.untilLine;
@@ -481,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "autoplay: 1 levels won, finale reached",
                      {"autoplay: playing dishes", "autoplay: dishes played; waiting for its win",
                       "autoplay: won dishes (1 won)"}},
-        StrategyCase{"ANoWinIsLeftThroughTheReturnButton", false, 0, "autoplay: opening tile 1 (fridge) in room 0",
+        StrategyCase{"ANoWinIsLeft", false, 0, "autoplay: opening tile 1 (fridge) in room 0",
                      "autoplay: 0 levels won, finale not reached",
                      {"autoplay: waited 60 s for dishes to report its win; leaving it through the return button",
                       "autoplay: left dishes through the return button"}}),
@@ -536,7 +537,7 @@ public:
     void OnPointerUp() override { ups.push_back(engine::Time::FrameCount()); }
 };
 
-TEST_F(AutoplayFingerTest, ATapHoldsThenLetsGoAndTheNextWaitsForTheFrameAfter) {
+TEST_F(AutoplayFingerTest, TapHoldsThenLetsGo) {
     engine::GameObject* box = h.engine.CreateObject("Box");
     box->transform.localPosition = {0.5f, 0, 0};
     box->AddComponent<engine::BoxCollider>()->size = {0.4f, 0.4f, 0.2f};

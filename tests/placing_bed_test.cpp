@@ -180,7 +180,7 @@ struct ArmCase {
     int armedAt;           // the placement that arms the blanket, or -1
 };
 
-TEST(BedLevelCount, TheBlanketIsArmedWhenThePlacedThingsAddUpToExactlyThree) {
+TEST(BedLevelCount, BlanketArmedAtExactlyThree) {
     const ArmCase cases[] = {
         {"three ones", {1, 1, 1, 0, 0, 0, 0, 0}, 2},
         {"a one, then a two", {0, 1, 0, 0, 2, 0, 0, 0}, 4},
@@ -303,7 +303,7 @@ TEST(BedLevelCount, ThePillowsStayUnarmedUntilActivPillow) {
     EXPECT_EQ(pillow.gameObject().Parent(), &pillow.c_target->gameObject());
 }
 
-TEST(BedLevelCount, OnlyTheTenthPlacementStartsTheWinAndTheBasketSlidesOut) {
+TEST(BedLevelCount, TenthPlacementWins) {
     BedRig rig;
     rig.Start();
     EXPECT_EQ(rig.bed->_count, 10);
@@ -326,7 +326,7 @@ TEST(BedLevelCount, OnlyTheTenthPlacementStartsTheWinAndTheBasketSlidesOut) {
     EXPECT_FALSE(rig.bed->IsRunning("IEWin"));
 }
 
-TEST(BedLevelScene, BadManagerDataIsReportedByNameAndTheLevelStaysStill) {
+TEST(BedLevelScene, BadDataIsReported) {
     struct Case {
         const char* name;
         Fixture fixture;
@@ -358,7 +358,7 @@ TEST(BedLevelScene, BadManagerDataIsReportedByNameAndTheLevelStaysStill) {
     }
 }
 
-TEST(BedLevelScene, ABlanketShortOfStagesIsReportedAndAMadeOneIsNotArmedAgain) {
+TEST(BedLevelScene, ShortBlanketIsReported) {
     Fixture f;
     f.sprites = 3;
     BedRig rig(f);

@@ -86,7 +86,7 @@ protected:
     C_Level* tile_ = nullptr;
 };
 
-TEST_F(BooksLevel, SceneWiresEveryBookToTheManagerAndOneShelfThatTakesThemAll) {
+TEST_F(BooksLevel, SceneWiresEveryBook) {
     EXPECT_EQ(gm_->c_bookMananger, books_);
     EXPECT_EQ(gm_->mh_bookLevel, &books_->gameObject());
     ASSERT_EQ(books_->c_remuveHauseLevel, tile_);
@@ -162,7 +162,7 @@ TEST_F(BooksLevel, NoPlaceOnTheShelfLiesUnderTheReturnButton) {
     });
 }
 
-TEST_F(BooksLevel, PlayedThroughThePointerTheRowMovesAlongAndTheLastBookWins) {
+TEST_F(BooksLevel, PlayedTheLastBookWins) {
     Enter();
     const int total = static_cast<int>(books_->c_book.size());
     EXPECT_EQ(books_->_count, total);
@@ -209,7 +209,7 @@ TEST_F(BooksLevel, PlayedThroughThePointerTheRowMovesAlongAndTheLastBookWins) {
     EXPECT_EQ(books_->_count, 0) << "counted past the end";
 }
 
-TEST_F(BooksLevel, ABookHeldWhileTheRowMovesAlongStaysDraggableAndReturnsToItsNewSlot) {
+TEST_F(BooksLevel, HeldBookReturnsToItsNewSlot) {
     Enter();
     ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5));
     C_BookMover* first = books_->l_usedBook.at(0);
@@ -325,7 +325,7 @@ TEST(BooksLevelScene, BadRowsAreReportedByNameAndTheLevelStaysStill) {
     }
 }
 
-TEST(BooksLevelScene, AReportFromABookOutsideTheRowIsNamedAndMovesNothing) {
+TEST(BooksLevelScene, StrayReportIsNamed) {
     testing_support::Harness h;
     std::string scene = SmallScene(R"(["A", "B", "C", "D", "E"])", R"(["S", "S", "S", "S"])");
     // A fifth book, waiting in the pool once the four slots are dealt.

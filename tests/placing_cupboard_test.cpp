@@ -136,7 +136,7 @@ constexpr float kRackOut = -3.0f;
 
 // The pieces are put away in array order; the rack sets off only after the 2nd and the 4th
 // hanging piece.
-TEST(CupboardTrips, TheRackRollsAwayAfterTheSecondAndFourthHangingPieceOnly) {
+TEST(CupboardTrips, RackRollsAfterTwoAndFour) {
     struct Case {
         const char* name;
         std::vector<int> rows;
@@ -167,7 +167,7 @@ TEST(CupboardTrips, TheRackRollsAwayAfterTheSecondAndFourthHangingPieceOnly) {
     }
 }
 
-TEST(CupboardTrips, AfterATripTheRackComesBackEmptyAndFillsFromItsFirstPlace) {
+TEST(CupboardTrips, RackComesBackEmpty) {
     SmallCupboard s({0, 1, 1, 2});
     ASSERT_TRUE(s.WaitStill());
     bool landed = false;
@@ -421,7 +421,7 @@ TEST_F(CupboardLevel, SceneHasEveryReferenceAndEveryPieceFindsItsPlace) {
     level_->SetActive(false);
 }
 
-TEST_F(CupboardLevel, PlayedThroughThePointerTheRackMakesTwoTripsAndTheLastPieceWins) {
+TEST_F(CupboardLevel, PlayedTheLastPieceWins) {
     C_GameMananger::f_ChoiseLevel(E_Level::cupboard);
     ASSERT_TRUE(rig_.StepUntil([&] { return level_->ActiveInHierarchy(); }, 10));
     EXPECT_TRUE(Rolling(*m_)) << "the rack does not roll in at the start";
@@ -486,7 +486,7 @@ TEST_F(CupboardLevel, PlayedThroughThePointerTheRackMakesTwoTripsAndTheLastPiece
     EXPECT_EQ(away, 2 * C_CupboardMananger::kExchangeEvery);
 }
 
-TEST_F(CupboardLevel, EnteringAgainRestoresTheWholeLevelEvenWhenLeftDuringATrip) {
+TEST_F(CupboardLevel, EnteringAgainRestoresAll) {
     Enter();
     auto hanging = [](const C_ClothesMover& p) { return Hangs(p); };
     auto any = [](const C_ClothesMover&) { return true; };

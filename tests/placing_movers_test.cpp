@@ -201,7 +201,7 @@ struct DropCase {
 
 class MemberDrop : public ::testing::TestWithParam<DropCase> {};
 
-TEST_P(MemberDrop, PlacesAndReportsOnlyWhatPassesItsTest) {
+TEST_P(MemberDrop, Places) {
     const DropCase& c = GetParam();
     MemberRig m(MemberNamed(c.member), c.dropName, c.dropTag);
     m.DropAt(kDropPoint);
@@ -281,7 +281,7 @@ TEST(PlacingMoverScheme, PointerDoesNothingDuringTheAppearance) {
     EXPECT_NEAR(shoe->transform().Position().x, -0.8f, 1e-4f);
 }
 
-TEST(PlacingMoverScheme, ReleaseOverNothingFliesBackInHalfASecondAndRearmsAtRestingDepth) {
+TEST(PlacingMoverScheme, NothingBelowFliesBack) {
     MemberRig m(MemberNamed("product"), "Milk");
     auto* product = static_cast<C_ProductMove*>(m.mover);
     Vec3 slot = m.rig.WorldOf("Level/Slot");
@@ -307,7 +307,7 @@ TEST(PlacingMoverScheme, ReleaseOverNothingFliesBackInHalfASecondAndRearmsAtRest
     EXPECT_EQ(m.rig.Plays(16), 1);
 }
 
-TEST(PlacingMoverScheme, PlacedProductLandsOnItsHighlightAndShowsItsShadow) {
+TEST(PlacingMoverScheme, ProductLandsOnItsHighlight) {
     MemberRig m(MemberNamed("product"), "Milk");
     m.DropAt(kDropPoint);
     m.rig.h->StepSeconds(0.5);
@@ -331,7 +331,7 @@ struct SlideCase {
 
 class MoverDroppedDuringItsSlide : public ::testing::TestWithParam<SlideCase> {};
 
-TEST_P(MoverDroppedDuringItsSlide, LandsExactlyOnItsPlace) {
+TEST_P(MoverDroppedDuringItsSlide, LandsOnItsPlace) {
     MemberRig m(MemberNamed(GetParam().member), GetParam().place);
     m.rig.h->Press(m.At());
     m.rig.h->Step();
@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(SlotMembers, MoverDroppedDuringItsSlide,
 
 // -- the members' own sounds -----------------------------------------------------------------
 
-TEST(PlacingMoverSounds, ToyRefusedOverAnotherObjectSoundsWrongOverNothingReturn) {
+TEST(PlacingMoverSounds, RefusedToySounds) {
     {
         MemberRig m(MemberNamed("toy"), "ToyBox");
         m.DropAt(m.rig.WorldOf("Level/Other"));
@@ -444,7 +444,7 @@ TEST(PlacingMoverScheme, BedItemWithoutHighlightPointsTheArrowInstead) {
     EXPECT_FALSE(rig.h->log.ContainsPart("is not set"));
 }
 
-TEST(PlacingMoverScheme, PictureShowsNoHighlightWhileTheFrameIsFarRightButCanBeDropped) {
+TEST(PlacingMoverScheme, PictureDropsWithoutHighlight) {
     MemberRig m(MemberNamed("pictures"), "Picture");
     m.rig.h->Find("Level/Frame")->transform.localPosition.x = 0.5f;
     m.rig.h->Press(m.At());

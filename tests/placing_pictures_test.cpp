@@ -79,7 +79,7 @@ protected:
     C_TragetPictures* strip_ = nullptr;
 };
 
-TEST_F(PicturesStrip, StartsOffScreenWithOnlyTheFirstFrameOpenAndSlidesInInASecond) {
+TEST_F(PicturesStrip, StartsOffScreenAndSlidesIn) {
     for (int i = 0; i < 3; ++i) strip_->FrameShape(i)->SetEnabled(true);  // as a finished visit leaves them
     strip_->transform().localPosition = {-3.6f, 0.3f, 2};
     strip_->StarGame();
@@ -96,7 +96,7 @@ TEST_F(PicturesStrip, StartsOffScreenWithOnlyTheFirstFrameOpenAndSlidesInInASeco
     EXPECT_GE(r.lowest, -1e-3f) << "overshot the spot in play";
 }
 
-TEST_F(PicturesStrip, EachPictureScrollsOnOneFrameAndOpensTheNextUpToTheLast) {
+TEST_F(PicturesStrip, EachPictureOpensTheNext) {
     strip_->StarGame();
     Settle();
     struct Case {
@@ -445,7 +445,7 @@ TEST_F(PicturesLevel, PlayedThroughThePointerFrameByFrameToItsWin) {
     EXPECT_EQ(level_->_count, 0) << "counted past the end";
 }
 
-TEST_F(PicturesLevel, OnlyTheCountReachingExactlyZeroSendsTheStripHomeAndWins) {
+TEST_F(PicturesLevel, OnlyExactlyZeroWins) {
     Enter();
     struct Case {
         int count;

@@ -83,7 +83,7 @@ protected:
     C_Level* tile_ = nullptr;
 };
 
-TEST_F(ShelfLevel, SceneWiresEveryThingToTheManagerAndOneShelfThatTakesThemAll) {
+TEST_F(ShelfLevel, SceneWiresEveryThing) {
     EXPECT_EQ(gm_->c_shelfMananger, shelf_);
     EXPECT_EQ(gm_->mh_shelfLevel, &shelf_->gameObject());
     ASSERT_EQ(shelf_->c_remuveHauseLevel, tile_);
@@ -151,7 +151,7 @@ TEST_F(ShelfLevel, SceneWiresEveryThingToTheManagerAndOneShelfThatTakesThemAll) 
     shelf_->gameObject().SetActive(false);
 }
 
-TEST_F(ShelfLevel, PlayedThroughThePointerEachThingShowsItsOutlineAndTheLastOneWins) {
+TEST_F(ShelfLevel, PlayedTheLastThingWins) {
     Enter();
     const int total = static_cast<int>(shelf_->c_shelfObjMuver.size());
     EXPECT_EQ(shelf_->_count, total);

@@ -133,7 +133,7 @@ TEST_F(SofaLevel, TheSceneHoldsWhatTheLevelNeeds) {
 
 // What a child meets on the screen: every toy can be pressed where it rests, whole on every
 // screen, and no box covers it; the boxes come in wholly on the screen, and go out wholly.
-TEST_F(SofaLevel, EveryToyCanBePressedWhereItRestsAndTheBoxesComeInOnTheScreen) {
+TEST_F(SofaLevel, ToysPressableBoxesOnScreen) {
     Enter();
     const float edge = ScreenHalfWidth();
     for (std::size_t i = 0; i < C_SofaMananger::kBoxes; ++i) {
@@ -156,7 +156,7 @@ TEST_F(SofaLevel, EveryToyCanBePressedWhereItRestsAndTheBoxesComeInOnTheScreen) 
     testing_support::ExpectWholeOnEveryScreen(rig_.engine(), toys);
 }
 
-TEST_F(SofaLevel, TheBoxesSlideInWithTheMoveSoundAndOutAgainBeforeTheCelebration) {
+TEST_F(SofaLevel, BoxesSlideInAndOut) {
     C_GameMananger::f_ChoiseLevel(E_Level::sofa);
     ASSERT_TRUE(rig_.StepUntil([&] { return level_->IsRunning("IEStartGame"); }, 20));
     restX_ = C_PlayerLevelDone::mc_transform->localPosition.x;  // sent off the screen by the switch
@@ -318,7 +318,7 @@ const char* const kShortScene = R"({"objects": [{"name": "Level",
       "c_sofaMananger": "..", "mh_startParent": "../Start", "mh_targetParent": "../Left/Box",
       "ac_startScale": {"keys": [[0, 0], [1, 1]]}, "nameTarget": "Box"}}]}]}]})";
 
-TEST(SofaLevelScene, TooFewBoxesAndAMissingToyAreReportedByNameAndTheLevelStillPlays) {
+TEST(SofaLevelScene, BadDataIsReported) {
     testing_support::ResetServicesForTests();
     testing_support::FakeSdks sdks;
     Harness h;

@@ -230,7 +230,7 @@ TEST(TableCabinetManager, DealsTheStartPlacesOutAtRandomOnePerThing) {
     EXPECT_FALSE(h.log.ContainsPart("C_TableCabinetMananger"));
 }
 
-TEST(TableCabinetManager, TooFewStartPlacesAreReportedByNameAndTheLevelStillStarts) {
+TEST(TableCabinetManager, TooFewStartPlaces) {
     Harness h;
     h.LoadText(SmallScene(2));
     auto* level = h.Find("Level")->GetComponent<C_TableCabinetMananger>();

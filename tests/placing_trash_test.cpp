@@ -119,7 +119,7 @@ TEST_F(TrashLevel, TheBinSlidesInFromTheScreenEdgeWithTheMoveSound) {
     EXPECT_EQ(rig_.Plays(kMoveSound), 1);
 }
 
-TEST_F(TrashLevel, PlayedThroughThePointerEveryPieceGoesIntoTheBinAndTheBinLeavesBeforeTheWin) {
+TEST_F(TrashLevel, PlayedTheBinLeaves) {
     Enter();
     const int items = static_cast<int>(level_->c_trashMover.size());
     EXPECT_EQ(level_->_count, items);

@@ -147,7 +147,7 @@ TEST_F(TVLevel, TheSceneHoldsWhatTheLevelNeeds) {
     testing_support::ExpectWholeOnEveryScreen(rig_.engine(), [&] { return dealt; });
 }
 
-TEST_F(TVLevel, PlayedByPointerTheLastDVDArmsTheButtonWhosePressPlaysTheFilmAndWins) {
+TEST_F(TVLevel, PlayedTheFilmWins) {
     Enter();
     const int dvds = static_cast<int>(level_->c_DVDMover.size());
     EXPECT_EQ(level_->_count, dvds);
@@ -462,7 +462,7 @@ TEST(TVLevelScene, TheShelfIsDealtAfreshWithoutTwoThingsOnOnePlace) {
     for (const auto& [name, places] : visited) EXPECT_GT(places.size(), 1u) << name << " always gets the same place";
 }
 
-TEST(TVLevelScene, MissingOrTooFewPiecesAreReportedByNameAndNothingCrashes) {
+TEST(TVLevelScene, BadDataIsReported) {
     testing_support::Harness h;
     h.LoadText(R"({"objects": [{"name": "Level",
       "components": [{"type": "C_TVMananger", "fields": {

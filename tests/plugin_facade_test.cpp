@@ -157,7 +157,7 @@ struct TemplateCase {
 
 class PluginFacadeTemplate : public ::testing::TestWithParam<TemplateCase> {};
 
-TEST_P(PluginFacadeTemplate, BrokenTemplateMakesNoFacadeAndSaysWhy) {
+TEST_P(PluginFacadeTemplate, BrokenMakesNone) {
     fs::path root = TempFile(std::string("plugin_template_") + GetParam().name);
     fs::remove_all(root);
     fs::create_directories(root / "prefabs");
@@ -199,7 +199,7 @@ struct RateCase {
 
 class PluginFacadeRate : public PluginFacadeTest, public ::testing::WithParamInterface<RateCase> {};
 
-TEST_P(PluginFacadeRate, StoresRateWhateverTheRequestAnswers) {
+TEST_P(PluginFacadeRate, StoresRate) {
     const RateCase& c = GetParam();
     QManager::RateApp();
     ASSERT_EQ(review.requests.size(), 1u);
@@ -323,7 +323,7 @@ protected:
     QPlugins::C_OnGUI* panel = nullptr;
 };
 
-TEST_P(PluginTestPanel, CellsFollowTheScreenSizeAndTheButtonsReachTheFacade) {
+TEST_P(PluginTestPanel, CellsReachTheFacade) {
     const int w = GetParam().cellWidth, hgt = GetParam().cellHeight;
     EXPECT_EQ(panel->m_width, w);
     EXPECT_EQ(panel->m_height, hgt);
@@ -380,7 +380,7 @@ TEST_F(PluginFacadeTest, RewardCallbackLogsTheOutcome) {
 // A support backend whose answers the test gives.
 class AnsweringSupport : public QPlugins::Common::ISupport {};
 
-TEST_F(PluginFacadeTest, SupportRoutesDialogAnswersAndTheLoggingBackendRaisesNone) {
+TEST_F(PluginFacadeTest, SupportRoutesAnswers) {
     using QPlugins::Core::Support;
     QPlugins::Common::ISupport* kept = Support::mc_client;
     AnsweringSupport client;

@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(StandInAnalyticsTest, EachEventIsOneJsonLineWithTypedParametersAndTheRealTime) {
+TEST_F(StandInAnalyticsTest, EachEventIsOneJsonLine) {
     h.Step(10);
     analytics().LogEvent("ad_inter_loadfail", {{"errorCode", std::string("NoFill")},
                                                {"count", std::int64_t{3}},
@@ -68,7 +68,7 @@ TEST_F(StandInAnalyticsTest, EachEventIsOneJsonLineWithTypedParametersAndTheReal
     EXPECT_GT(lines[1]["time"].get<double>(), loggedAt);
 }
 
-TEST_F(StandInAnalyticsTest, NamesTheServiceWouldRefuseAreDroppedWithAWarning) {
+TEST_F(StandInAnalyticsTest, RefusedNamesAreDropped) {
     analytics().LogEvent("9lives", {{"a", std::int64_t{1}}});
     analytics().LogEvent("ok_event", {{"bad name", std::int64_t{1}}, {"good", std::int64_t{2}}});
     std::vector<nlohmann::json> lines = Lines();
@@ -98,7 +98,7 @@ struct DependencyCase {
 
 class StandInDependencyTest : public StandInAnalyticsTest, public ::testing::WithParamInterface<DependencyCase> {};
 
-TEST_P(StandInDependencyTest, TheCheckAnswersOnTheMainThreadAfterTheDelay) {
+TEST_P(StandInDependencyTest, AnswersAfterTheDelay) {
     const DependencyCase& c = GetParam();
     if (c.settings) dir.Write("analytics.json", c.settings);
     std::optional<DependencyStatus> answer;

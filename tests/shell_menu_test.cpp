@@ -108,7 +108,7 @@ protected:
 
 const std::vector<std::string> kButtons = {"Menu/BorderLeft/Quit", "Menu/Border/Rate", "Menu/Border/Site", "Menu/Play"};
 
-TEST_F(MenuTest, ShippedMenuHasFourButtonsOfTheFourKindsAndPlaySelectsTheIntro) {
+TEST_F(MenuTest, ShippedMenuHasFourButtons) {
     ASSERT_EQ(menu->c_startButton.size(), 4u);
     ASSERT_EQ(menu->mh_button.size(), 4u);
     ASSERT_EQ(menu->ac_moveButton.size(), 4u);
@@ -143,7 +143,7 @@ TEST_F(MenuTest, PressesDuringTheSlideInDoNothing) {
     EXPECT_TRUE(AllButtons(true));
 }
 
-TEST_F(MenuTest, SlideInEndsOnTheCurvesLastValuesAlongXForThreeAndYForPlay) {
+TEST_F(MenuTest, SlideInEndsOnTheCurves) {
     GameObject* quit = Button("Menu/BorderLeft/Quit");
     GameObject* play = Button("Menu/Play");
     float quitY = quit->transform.localPosition.y;
@@ -168,7 +168,7 @@ void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuPressTest : public MenuTest, public ::testing::WithParamInterface<PressCase> {};
 
-TEST_P(MenuPressTest, AnActiveButtonDoesItsOwnThingAndNoOther) {
+TEST_P(MenuPressTest, DoesItsOwnThing) {
     const PressCase& c = GetParam();
     menu->StartGame();
     h.StepSeconds(1.1);
@@ -197,7 +197,7 @@ TEST_F(MenuTest, ReturnButtonKindDoesNothingEvenWhenActive) {
     EXPECT_FALSE(menu->IsRunning("IEDiactivButton"));
 }
 
-TEST_F(MenuTest, PlayLocksTheMenuAtOnceSwitchesToTheIntroAndSlidesTheButtonsOut) {
+TEST_F(MenuTest, PlayLocksTheMenu) {
     menu->StartGame();
     h.StepSeconds(1.1);
     TapButton("Menu/Play");
@@ -287,7 +287,7 @@ void PrintTo(const AnchorCase& c, std::ostream* os) {
 
 class BorderAutoTest : public ::testing::TestWithParam<AnchorCase> {};
 
-TEST_P(BorderAutoTest, OnlyTheMiddleAnchorsMoveTheObjectAndOnlyAlongX) {
+TEST_P(BorderAutoTest, MiddleAnchorsMoveAlongX) {
     const AnchorCase& c = GetParam();
     engine::EngineConfig config = Harness::DefaultConfig();
     config.screenWidth = c.width;
@@ -339,7 +339,7 @@ struct WidthCase {
 };
 class WidthAutoTest : public ::testing::TestWithParam<WidthCase> {};
 
-TEST_P(WidthAutoTest, StretchesOnlyXByTheAspectOverTheReferenceRatio) {
+TEST_P(WidthAutoTest, StretchesOnlyX) {
     engine::EngineConfig config = Harness::DefaultConfig();
     config.screenWidth = GetParam().width;
     config.screenHeight = GetParam().height;

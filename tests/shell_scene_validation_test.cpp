@@ -120,7 +120,7 @@ TEST_F(ShellSceneValidation, FlowFindsItsGroupsOutsideEveryGroup) {
     EXPECT_EQ(CountOf<C_DoneRoom>(), 1);
 }
 
-TEST_F(ShellSceneValidation, TwentyTilesInLevelOrderEachInItsRoomWithItsCharacter) {
+TEST_F(ShellSceneValidation, TwentyTilesInLevelOrder) {
     ASSERT_EQ(house_->c_levels.size(), 20u);
     ASSERT_EQ(house_->c_player.size(), 5u);
     for (std::size_t i = 0; i < 20; ++i) {
@@ -154,7 +154,7 @@ TEST_F(ShellSceneValidation, TwentyTilesInLevelOrderEachInItsRoomWithItsCharacte
     EXPECT_EQ(seen.size(), 20u);
 }
 
-TEST_F(ShellSceneValidation, FiveCharactersSevenViewPositionsFiveEmittersTenArrows) {
+TEST_F(ShellSceneValidation, CharactersViewsEmittersArrows) {
     auto* doneRoom = engine_->FindObjectOfType<C_DoneRoom>(true);
     ASSERT_TRUE(doneRoom);
     ASSERT_EQ(doneRoom->c_player.size(), 5u);

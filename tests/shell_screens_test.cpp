@@ -289,7 +289,7 @@ protected:
     int next_ = 0;
 };
 
-TEST_P(BusyTaps, DuringTheIntroNothingReachesTheHouse) {
+TEST_P(BusyTaps, DuringTheIntro) {
     C_GameMananger::f_ChoiseLevel(E_Level::start);
     ASSERT_TRUE(TapUntil([&] { return HouseShown(); }, 30)) << "the intro never handed over to the house";
     EXPECT_EQ(rig_.gm()->e_level, E_Level::hauseStart);
@@ -298,7 +298,7 @@ TEST_P(BusyTaps, DuringTheIntroNothingReachesTheHouse) {
     ExpectTheHouseStillOpensALevel();
 }
 
-TEST_P(BusyTaps, DuringASwitchAndARoomsCelebrationNothingIsDisturbed) {
+TEST_P(BusyTaps, DuringSwitchAndCelebration) {
     ASSERT_TRUE(rig_.Enter(E_Level::hauseStart));
     C_HauseMananger* house = rig_.gm()->c_hauseMananger;
     for (int i = 0; i < 4; ++i) {

@@ -20,6 +20,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Assets.h"
@@ -41,14 +42,15 @@ enum class Use {
     Loop,   // a long level sound, played looping
 };
 
-struct ClipSpec {
+// A sound the game plays: where it is, how it is used and how long it may last.
+struct GameClip {
     const char* path;
     Use use;
     double minSeconds, maxSeconds;
 };
-void PrintTo(const ClipSpec& c, std::ostream* os) { *os << c.path; }
+void PrintTo(const GameClip& c, std::ostream* os) { *os << c.path; }
 
-constexpr ClipSpec kClips[] = {
+constexpr GameClip kClips[] = {
     {"Saund/BG/Meny", Use::Music, 16, 24},
     {"Saund/BG/Kitchen", Use::Music, 16, 24},
     {"Saund/BG/Room", Use::Music, 16, 24},
@@ -93,7 +95,7 @@ constexpr ClipSpec kClips[] = {
     {"Saund/OtherSaund/Bird", Use::Loop, 2, 4},
 };
 
-fs::path FileOf(const ClipSpec& c) { return GeneratedAssets() / (std::string(c.path) + ".wav"); }
+fs::path FileOf(const GameClip& c) { return GeneratedAssets() / (std::string(c.path) + ".wav"); }
 
 struct Wav {
     std::string error;  // empty when the file is a readable 16-bit PCM WAV
@@ -184,7 +186,7 @@ std::vector<double> Above(const std::vector<int>& s, int rate, double cutoff) {
     return y;
 }
 
-class GameSound : public ::testing::TestWithParam<ClipSpec> {
+class GameSound : public ::testing::TestWithParam<GameClip> {
 protected:
     void SetUp() override {
         const fs::path file = FileOf(GetParam());
@@ -196,16 +198,16 @@ protected:
     Wav wav;
 };
 
-TEST_P(GameSound, IsAMonoWavOfAFittingLength) {
-    const ClipSpec& c = GetParam();
+TEST_P(GameSound, MonoWav) {
+    const GameClip& c = GetParam();
     EXPECT_EQ(wav.channels, 1);
     EXPECT_TRUE(wav.rate == 22050 || wav.rate == 44100) << wav.rate << " Hz";
     EXPECT_GE(wav.Seconds(), c.minSeconds);
     EXPECT_LE(wav.Seconds(), c.maxSeconds);
 }
 
-TEST_P(GameSound, IsAudibleButSoft) {
-    const ClipSpec& c = GetParam();
+TEST_P(GameSound, Soft) {
+    const GameClip& c = GetParam();
     const double peakDb = Db(PeakOf(wav.samples, 0, wav.samples.size()));
     const double rmsDb = Db(RmsOf(std::vector<double>(wav.samples.begin(), wav.samples.end())));
     EXPECT_LT(peakDb, c.use == Use::Music ? -3.0 : -1.0) << "too loud";
@@ -216,7 +218,7 @@ TEST_P(GameSound, IsAudibleButSoft) {
     }
 }
 
-TEST_P(GameSound, HasNothingShrill) {
+TEST_P(GameSound, NotShrill) {
     const double all = RmsOf(std::vector<double>(wav.samples.begin(), wav.samples.end()));
     const double high = RmsOf(Above(wav.samples, wav.rate, 8000.0));
     EXPECT_LT(20.0 * std::log10(high / all), -30.0) << "too much above 8 kHz";
@@ -224,7 +226,7 @@ TEST_P(GameSound, HasNothingShrill) {
 
 // A one-shot starts and ends at silence; a loop's last sample leads into its first no more
 // abruptly (in step or in slope) than the clip moves anywhere else.
-TEST_P(GameSound, HasNoClickAtItsEdges) {
+TEST_P(GameSound, NoClicks) {
     const std::vector<int>& s = wav.samples;
     const std::size_t n = s.size();
     ASSERT_GT(n, 3u);
@@ -243,7 +245,7 @@ TEST_P(GameSound, HasNoClickAtItsEdges) {
     EXPECT_LE(std::abs(s[1] - 2 * s[0] + s[n - 1]), Quantile(bends, 0.99)) << "a kink where the loop wraps round";
 }
 
-TEST_P(GameSound, IsFoundByItsAssetPath) {
+TEST_P(GameSound, Found) {
     engine::LogCapture log;
     engine::Assets assets;
     assets.SetRoot(TIDY_ASSETS);
@@ -253,8 +255,11 @@ TEST_P(GameSound, IsFoundByItsAssetPath) {
     EXPECT_TRUE(fs::equivalent(clip->fullPath, FileOf(GetParam()))) << clip->fullPath;
 }
 
-std::string TestName(const ::testing::TestParamInfo<ClipSpec>& info) {
-    std::string name = info.param.path;
+// "Saund/Kitchen/Fridge/Take" is "Kitchen_Fridge_Take", short enough for a ctest line.
+std::string TestName(const ::testing::TestParamInfo<GameClip>& info) {
+    std::string_view path = info.param.path;
+    if (path.starts_with("Saund/")) path.remove_prefix(std::string_view("Saund/").size());
+    std::string name(path);
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
@@ -271,7 +276,7 @@ TEST(SoundAssets, TapClosingPathUsesTheCyrillicEs) {
 
 TEST(SoundAssets, StaySmall) {
     std::uintmax_t total = 0;
-    for (const ClipSpec& c : kClips) {
+    for (const GameClip& c : kClips) {
         std::error_code ec;
         total += fs::file_size(FileOf(c), ec);
         EXPECT_FALSE(ec) << c.path;
@@ -292,7 +297,7 @@ TEST(SoundAssets, GeneratorIsDeterministic) {
         ASSERT_EQ(pclose(pipe), 0);
     }
     const std::set<std::string> table(listed.begin(), listed.end());
-    for (const ClipSpec& c : kClips) EXPECT_TRUE(table.count(c.path)) << c.path << " is not in soundgen's table";
+    for (const GameClip& c : kClips) EXPECT_TRUE(table.count(c.path)) << c.path << " is not in soundgen's table";
 
     const fs::path again = fs::temp_directory_path() / ("tidy-soundgen-" + std::to_string(::getpid()));
     std::string command = "'" + soundgen.string() + "' '" + again.string() + "'";
