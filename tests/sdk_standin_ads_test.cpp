@@ -170,7 +170,7 @@ TEST_F(StandInAdsTest, CloseButtonClosesTheAd) {
     ASSERT_TRUE(StepUntil([&] { return ads().FullscreenShowing() == FullscreenFormat::Interstitial; }));
 
     sdk::PixelRect close = ads().CloseButtonRect();
-    EXPECT_GE(close.w, 64);
+    EXPECT_GE(std::min(close.w, close.h), 0.166f * static_cast<float>(h.engine.ScreenHeight())) << "120 pixels at 720";
     EXPECT_GT(close.x + close.w / 2, static_cast<float>(h.engine.ScreenWidth()) * 0.75f);  // top right
     EXPECT_LT(close.y + close.h / 2, static_cast<float>(h.engine.ScreenHeight()) * 0.25f);
     GameObject* below = h.engine.CreateObject("Below");
