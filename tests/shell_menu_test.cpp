@@ -22,6 +22,7 @@
 #include "shell/C_SaundMananger.h"
 #include "shell/C_StartButton.h"
 #include "shell/C_StartMananger.h"
+#include "shell/ViewFit.h"
 #include "shell/WidthAuto.h"
 #include "support/Fakes.h"
 #include "support/Harness.h"
@@ -379,6 +380,29 @@ TEST(ScreenLayout, FollowsTheViewWhenABannerComesAndGoes) {
     EXPECT_FLOAT_EQ(unplaced->transform().Position().x, 0);
     h.engine.SetSafeArea({});
     EXPECT_NEAR(right->transform().Position().x, 1.7778f, 1e-3f);
+}
+
+// The house keeps room for the navigation column on a 4:3 tablet: moved left just enough,
+// and back where it was authored once the view is wide enough.
+TEST(ScreenLayout, ViewFitMovesTheContentOnlyAsFarAsTheMarginsNeed) {
+    engine::EngineConfig config = Harness::DefaultConfig();
+    config.screenWidth = 1024;
+    config.screenHeight = 768;
+    Harness h(config);
+    h.camera->minHalfWidth = 1.7778f;
+    GameObject* house = h.engine.CreateObject("House");
+    house->transform.localPosition.x = 0.1f;
+    auto* fit = house->AddComponent<ViewFit>();
+    fit->m_left = -1.5f;
+    fit->m_right = 1.5f;
+    fit->m_marginRight = 0.52f;
+    h.Step();
+    EXPECT_NEAR(house->transform.localPosition.x, 1.7778f - 0.52f - 1.5f, 1e-4f) << "its right edge at the margin";
+    h.engine.SetScreenSize(2400, 1080);
+    EXPECT_NEAR(house->transform.localPosition.x, 0.1f, 1e-4f) << "room enough: where it was authored";
+    fit->m_marginLeft = 2.0f;  // no room at all: centred in what there is
+    h.engine.SetScreenSize(1280, 720);
+    EXPECT_NEAR(house->transform.localPosition.x, (2.0f - 0.52f) / 2, 1e-4f);
 }
 
 }  // namespace

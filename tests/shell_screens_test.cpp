@@ -75,6 +75,23 @@ std::vector<const GameObject*> PressableUnder(const GameObject& root) {
     return out;
 }
 
+bool IsTarget(const GameObject& o) {
+    return o.GetComponent<C_Target>() || o.GetComponent<C_TragetPictures>() || o.GetComponent<C_ClothesTarget>();
+}
+
+// Pressed by a finger: a collision shape with some behaviour of the game's own behind it; the
+// shapes that only take drops are not pressed.
+bool TakesPresses(const GameObject& o) {
+    if (IsTarget(o)) return false;
+    for (const auto& c : o.Components()) {
+        const engine::Component* p = c.get();
+        if (!dynamic_cast<const engine::BoxCollider*>(p) && !dynamic_cast<const engine::Drawable*>(p) &&
+            !dynamic_cast<const engine::AudioSource*>(p) && !dynamic_cast<const engine::Animator*>(p))
+            return true;
+    }
+    return false;
+}
+
 class GameScreens : public ::testing::Test {
 protected:
     LevelRig rig_{testing_support::LevelSetup().Seed(5)};
@@ -102,6 +119,23 @@ protected:
         return out;
     }
     const GameObject& ReturnButton() const { return rig_.gm()->c_returnButton->gameObject(); }
+
+    // No control covers any of `below` on any screen: a press meant for a tile or a thing must
+    // not land on a button.
+    void ExpectApartOnEveryScreen(const std::vector<const GameObject*>& controls, const std::vector<const GameObject*>& below) {
+        engine::Engine& e = rig_.engine();
+        int width = e.ScreenWidth(), height = e.ScreenHeight();
+        engine::ScreenInsets safe = e.SafeArea();
+        for (const testing_support::ScreenShape& shape : testing_support::SupportedScreens()) {
+            testing_support::LayOutAs(e, shape);
+            for (const GameObject* c : controls)
+                for (const GameObject* b : below)
+                    EXPECT_FALSE(ShownOf(*c).bounds.Overlaps(ShownOf(*b).bounds))
+                        << c->Path() << " covers " << b->Path() << " at " << shape.Label();
+        }
+        e.SetScreenSize(width, height);
+        e.SetSafeArea(safe);
+    }
 };
 
 TEST_F(GameScreens, TheMenusButtonsAreWholeOnEveryScreen) {
@@ -128,6 +162,7 @@ TEST_F(GameScreens, EveryRoomOfTheHouseIsWholeOnEveryScreen) {
         std::vector<const GameObject*> shown = controls;
         for (const C_Level* tile : *rooms[r]) shown.push_back(&tile->gameObject());
         ExpectWholeOnEveryScreen(rig_.engine(), shown);
+        ExpectApartOnEveryScreen(controls, {shown.begin() + static_cast<long>(controls.size()), shown.end()});
         ExpectWholeOnEveryScreen(rig_.engine(), [&] {
             std::vector<Shown> drawn;
             for (const auto* s : DrawingsUnder(house->c_player[static_cast<std::size_t>(r)]->gameObject()))
@@ -147,6 +182,12 @@ TEST_F(GameScreens, EveryLevelIsWholeOnEveryScreenAndHidesWhatWaits) {
         ASSERT_TRUE(EnterAndSettle(level));
         std::vector<const GameObject*> shown = InPlay(level);
         EXPECT_FALSE(shown.empty()) << "nothing to press";
+        rig_.ExpectClearOfTheWayHome([&] {
+            std::vector<Shown> pressed;
+            for (const GameObject* o : shown)
+                if (TakesPresses(*o)) pressed.push_back(ShownOf(*o));
+            return pressed;
+        });
         shown.push_back(&ReturnButton());
         ExpectWholeOnEveryScreen(rig_.engine(), shown);
         std::vector<const GameObject*> waiting = Waiting(level);
@@ -180,23 +221,6 @@ TEST_F(GameScreens, TheCelebratingCharacterIsWholeOnEveryScreen) {
 // screen.
 constexpr float kButtonPixels = 120;
 constexpr float kDragPixels = 80;
-
-bool IsTarget(const GameObject& o) {
-    return o.GetComponent<C_Target>() || o.GetComponent<C_TragetPictures>() || o.GetComponent<C_ClothesTarget>();
-}
-
-// Pressed by a finger: a collision shape with some behaviour of the game's own behind it; the
-// shapes that only take drops are not pressed.
-bool TakesPresses(const GameObject& o) {
-    if (IsTarget(o)) return false;
-    for (const auto& c : o.Components()) {
-        const engine::Component* p = c.get();
-        if (!dynamic_cast<const engine::BoxCollider*>(p) && !dynamic_cast<const engine::Drawable*>(p) &&
-            !dynamic_cast<const engine::AudioSource*>(p) && !dynamic_cast<const engine::Animator*>(p))
-            return true;
-    }
-    return false;
-}
 
 class TapTargets : public GameScreens {
 protected:
