@@ -119,23 +119,6 @@ protected:
         return out;
     }
     const GameObject& ReturnButton() const { return rig_.gm()->c_returnButton->gameObject(); }
-
-    // No control covers any of `below` on any screen: a press meant for a tile or a thing must
-    // not land on a button.
-    void ExpectApartOnEveryScreen(const std::vector<const GameObject*>& controls, const std::vector<const GameObject*>& below) {
-        engine::Engine& e = rig_.engine();
-        int width = e.ScreenWidth(), height = e.ScreenHeight();
-        engine::ScreenInsets safe = e.SafeArea();
-        for (const testing_support::ScreenShape& shape : testing_support::SupportedScreens()) {
-            testing_support::LayOutAs(e, shape);
-            for (const GameObject* c : controls)
-                for (const GameObject* b : below)
-                    EXPECT_FALSE(ShownOf(*c).bounds.Overlaps(ShownOf(*b).bounds))
-                        << c->Path() << " covers " << b->Path() << " at " << shape.Label();
-        }
-        e.SetScreenSize(width, height);
-        e.SetSafeArea(safe);
-    }
 };
 
 TEST_F(GameScreens, TheMenusButtonsAreWholeOnEveryScreen) {
@@ -143,33 +126,6 @@ TEST_F(GameScreens, TheMenusButtonsAreWholeOnEveryScreen) {
     std::vector<const GameObject*> buttons = PressableUnder(*rig_.Find("Menu"));
     ASSERT_EQ(buttons.size(), 4u);
     ExpectWholeOnEveryScreen(rig_.engine(), buttons);
-}
-
-// Each room scrolled into view: its tiles, its character and the navigation.
-TEST_F(GameScreens, EveryRoomOfTheHouseIsWholeOnEveryScreen) {
-    ASSERT_TRUE(rig_.Enter(E_Level::hauseStart));
-    rig_.StepSeconds(2);
-    auto* nav = C_ButtonHause::mc_this;
-    auto* house = rig_.gm()->c_hauseMananger;
-    ASSERT_TRUE(nav && house && nav->mh_room);
-    const std::vector<C_Level*>* rooms[] = {&house->mc_kitchen, &house->mc_room, &house->mc_cabinet, &house->mc_bedroom,
-                                            &house->mc_loft};
-    std::vector<const GameObject*> controls = PressableUnder(*rig_.Find("HouseNavigation"));
-    ASSERT_GE(controls.size(), 3u) << "the arrows and the way back";
-    for (int r = 0; r < 5; ++r) {
-        SCOPED_TRACE("room " + std::to_string(r));
-        nav->mh_room->transform.localPosition.y = nav->m_posRoom.at(static_cast<std::size_t>(r + 1));
-        std::vector<const GameObject*> shown = controls;
-        for (const C_Level* tile : *rooms[r]) shown.push_back(&tile->gameObject());
-        ExpectWholeOnEveryScreen(rig_.engine(), shown);
-        ExpectApartOnEveryScreen(controls, {shown.begin() + static_cast<long>(controls.size()), shown.end()});
-        ExpectWholeOnEveryScreen(rig_.engine(), [&] {
-            std::vector<Shown> drawn;
-            for (const auto* s : DrawingsUnder(house->c_player[static_cast<std::size_t>(r)]->gameObject()))
-                drawn.push_back({s->gameObject().Path(), testing_support::WorldBounds(*s)});
-            return drawn;
-        });
-    }
 }
 
 // What a level shows is whole on every screen, the way home too; what waits off the screen
@@ -268,9 +224,9 @@ TEST_F(TapTargets, EveryButtonAndThingToDragIsBigEnoughForAChildsFinger) {
 
 // ---- taps while the game is busy --------------------------------------------------------
 
-// A child taps all over the screen, corners and edges too, while the game is busy with
-// something that must not be interrupted.
-class BusyTaps : public GameScreens, public ::testing::WithParamInterface<testing_support::ScreenShape> {
+// The game shown on one screen shape from its start. A child taps all over the screen,
+// corners and edges too, while the game is busy with something that must not be interrupted.
+class OnEachScreen : public GameScreens, public ::testing::WithParamInterface<testing_support::ScreenShape> {
 protected:
     void SetUp() override { rig_.ShowOn(GetParam()); }
 
@@ -313,7 +269,38 @@ protected:
     int next_ = 0;
 };
 
-TEST_P(BusyTaps, DuringTheIntro) {
+// The house on this screen from the start, after the intro as a player meets it: each room
+// scrolled into view shows its tiles, its character and the navigation whole, and no control
+// covers a tile or a character.
+TEST_P(OnEachScreen, EveryRoomOfTheHouseIsWhole) {
+    C_GameMananger::f_ChoiseLevel(E_Level::start);
+    ASSERT_TRUE(rig_.StepUntil([&] { return HouseShown(); }, 30));
+    rig_.StepSeconds(2);
+    auto* nav = C_ButtonHause::mc_this;
+    auto* house = rig_.gm()->c_hauseMananger;
+    ASSERT_TRUE(nav && house && nav->mh_room);
+    const std::vector<C_Level*>* rooms[] = {&house->mc_kitchen, &house->mc_room, &house->mc_cabinet, &house->mc_bedroom,
+                                            &house->mc_loft};
+    std::vector<const GameObject*> controls = PressableUnder(*rig_.Find("HouseNavigation"));
+    ASSERT_GE(controls.size(), 3u) << "the arrows and the way back";
+    for (int r = 0; r < 5; ++r) {
+        std::string where = GetParam().Label() + ", room " + std::to_string(r);
+        nav->mh_room->transform.localPosition.y = nav->m_posRoom.at(static_cast<std::size_t>(r + 1));
+        std::vector<Shown> shown, below;
+        for (const GameObject* c : controls) shown.push_back(ShownOf(*c));
+        for (const C_Level* tile : *rooms[r]) below.push_back(ShownOf(tile->gameObject()));
+        const GameObject& character = house->c_player[static_cast<std::size_t>(r)]->gameObject();
+        if (Pressable(character)) below.push_back(ShownOf(character));
+        for (const auto* s : DrawingsUnder(character)) shown.push_back({s->gameObject().Path(), testing_support::WorldBounds(*s)});
+        shown.insert(shown.end(), below.begin(), below.end());
+        testing_support::ExpectWholeInTheView(rig_.engine(), shown, where);
+        for (const GameObject* c : controls)
+            for (const Shown& b : below)
+                EXPECT_FALSE(ShownOf(*c).bounds.Overlaps(b.bounds)) << c->Path() << " covers " << b.what << " at " << where;
+    }
+}
+
+TEST_P(OnEachScreen, DuringTheIntro) {
     C_GameMananger::f_ChoiseLevel(E_Level::start);
     ASSERT_TRUE(TapUntil([&] { return HouseShown(); }, 30)) << "the intro never handed over to the house";
     EXPECT_EQ(rig_.gm()->e_level, E_Level::hauseStart);
@@ -322,7 +309,7 @@ TEST_P(BusyTaps, DuringTheIntro) {
     ExpectTheHouseStillOpensALevel();
 }
 
-TEST_P(BusyTaps, DuringSwitchAndCelebration) {
+TEST_P(OnEachScreen, DuringSwitchAndCelebration) {
     ASSERT_TRUE(rig_.Enter(E_Level::hauseStart));
     C_HauseMananger* house = rig_.gm()->c_hauseMananger;
     for (int i = 0; i < 4; ++i) {
@@ -341,7 +328,7 @@ TEST_P(BusyTaps, DuringSwitchAndCelebration) {
     EXPECT_EQ(rig_.gm()->e_level, tile->e_level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BusyTaps, ::testing::ValuesIn(testing_support::SupportedScreens()),
+INSTANTIATE_TEST_SUITE_P(Screens, OnEachScreen, ::testing::ValuesIn(testing_support::SupportedScreens()),
                          [](const auto& shape) {
                              return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height) +
                                     (shape.param.banner ? "banner" : "");

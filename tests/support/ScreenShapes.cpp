@@ -79,13 +79,19 @@ void ExpectWholeOnEveryScreen(engine::Engine& engine, const std::function<std::v
     engine::ScreenInsets safe = engine.SafeArea();
     for (const ScreenShape& shape : SupportedScreens()) {
         LayOutAs(engine, shape);
-        engine::Rect view = camera->WorldView();
-        for (const Shown& s : measure())
-            EXPECT_TRUE(view.Contains(s.bounds)) << s.what << " (" << Describe(s.bounds) << ") is not whole in the view ("
-                                                 << Describe(view) << ") at " << shape.Label();
+        ExpectWholeInTheView(engine, measure(), shape.Label());
     }
     engine.SetScreenSize(width, height);
     engine.SetSafeArea(safe);
+}
+
+void ExpectWholeInTheView(engine::Engine& engine, const std::vector<Shown>& shown, const std::string& where) {
+    engine::Camera* camera = engine.MainCamera();
+    ASSERT_TRUE(camera) << "no camera to see through";
+    engine::Rect view = camera->WorldView();
+    for (const Shown& s : shown)
+        EXPECT_TRUE(view.Contains(s.bounds)) << s.what << " (" << Describe(s.bounds) << ") is not whole in the view ("
+                                             << Describe(view) << ") at " << where;
 }
 
 Shown ShownOf(const engine::GameObject& object) {

@@ -49,6 +49,8 @@ struct Shown {
 // none of it. `measure` is asked again after each layout, since anchored things move with the
 // view. The engine's screen and safe area are put back afterwards.
 void ExpectWholeOnEveryScreen(engine::Engine& engine, const std::function<std::vector<Shown>()>& measure);
+// The same on the screen as it is laid out now (`where` names it in failures).
+void ExpectWholeInTheView(engine::Engine& engine, const std::vector<Shown>& shown, const std::string& where);
 // The same for objects: their collision shapes, or their drawings where they have none.
 void ExpectWholeOnEveryScreen(engine::Engine& engine, const std::vector<const engine::GameObject*>& objects);
 Shown ShownOf(const engine::GameObject& object);
