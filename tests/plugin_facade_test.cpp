@@ -18,6 +18,7 @@
 #include "services/AdsManager.h"
 #include "support/Fakes.h"
 #include "support/Harness.h"
+#include "support/PluginRig.h"
 #include "support/SdkFakes.h"
 
 namespace {
@@ -377,13 +378,10 @@ TEST_F(PluginFacadeTest, RewardCallbackLogsTheOutcome) {
     EXPECT_TRUE(h.log.ContainsPart("C_OnGUI TestPanel: methodCallback expects (bool, text, text)"));
 }
 
-// A support backend whose answers the test gives.
-class AnsweringSupport : public QPlugins::Common::ISupport {};
-
 TEST_F(PluginFacadeTest, SupportRoutesAnswers) {
     using QPlugins::Core::Support;
     QPlugins::Common::ISupport* kept = Support::mc_client;
-    AnsweringSupport client;
+    testing_support::RecordingSupport client;
     Support router(client);
     EXPECT_EQ(Support::mc_client, &client);
     client.OnDialogEscape("params");

@@ -8,6 +8,7 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/StopRequest.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -383,6 +384,16 @@ std::string Kinds(const std::string& fields) {
            {"name": "Twin"}, {"name": "Twin"}]}]})json";
 }
 
+// `depth` objects, each the only child of the one before.
+std::string NestedObjects(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += R"({"name": "N", "children": [)";
+        close += "]}";
+    }
+    return R"({"objects": [)" + open + R"({"name": "Leaf"})" + close + "]}";
+}
+
 const std::string kFile = "scenes/loader/bad.json: ";
 const std::string kField = kFile + "objects[0].components[0].fields.";
 
@@ -460,11 +471,18 @@ const BadCase kBadCases[] = {
     {"BoolFromNumber", Kinds(R"("b": 1)"), kField + "b: expected true or false, found 1"},
     {"IntFromFraction", Kinds(R"("i": 2.5)"), kField + "i: expected a whole number (int), found 2.5"},
     {"IntFromText", Kinds(R"("i": "3")"), kField + "i: expected a whole number (int), found \"3\""},
-    {"IntTooBig", Kinds(R"("i": 3000000000)"),
-     kField + "i: expected an int within -2147483648..2147483647, found 3000000000"},
-    {"IntTooSmall", Kinds(R"("i": -2147483649)"), kField + "i: expected an int within"},
+    {"IntTooBig", Kinds(R"("i": 3000000000)"), kField + "i: expected a number from -1e+06 to 1e+06, found 3000000000"},
+    {"IntTooSmall", Kinds(R"("i": -2147483649)"), kField + "i: expected a number from -1e+06 to 1e+06"},
     {"FloatFromText", Kinds(R"("f": "fast")"), kField + "f: expected a number, found \"fast\""},
-    {"FloatOutOfRange", Kinds(R"("f": 1e39)"), kField + "f: expected a number within float range"},
+    {"FloatOutOfRange", Kinds(R"("f": 1e39)"), kField + "f: expected a number from -1e+06 to 1e+06"},
+    {"PoolTooLarge", R"({"objects": [{"name": "A", "components": [{"type": "ParticleEmitter", "fields": {"poolSize": 2147483647}}]}]})",
+     kFile + "objects[0].components[0].fields.poolSize: expected a number from 0 to 4096, found 2147483647"},
+    {"CameraWithoutSize", R"({"objects": [{"name": "C", "components": [{"type": "Camera", "fields": {"orthographicSize": 0}}]}]})",
+     kFile + "objects[0].components[0].fields.orthographicSize: expected a number from 0.001 to 1000, found 0"},
+    {"ListElementOutOfRange", Kinds(R"("ints": [1, 2000000000])"), kField + "ints[1]: expected a number from -1e+06 to 1e+06"},
+    {"NestedTooDeep", NestedObjects(60), "objects are nested deeper than 48 levels"},
+    {"JsonTooDeep", "{\"objects\": " + std::string(5000, '[') + std::string(5000, ']') + "}",
+     kFile + "objects" + "[0]"},
     {"StringFromNumber", Kinds(R"("s": 5)"), kField + "s: expected text, found 5"},
     {"Vec2Short", Kinds(R"("v2": [1])"), kField + "v2: expected [x, y], found an array of 1"},
     {"Vec3Element", Kinds(R"("v3": [1, 2, "z"])"), kField + "v3[2]: expected a number, found \"z\""},
@@ -533,3 +551,56 @@ INSTANTIATE_TEST_SUITE_P(Table, SceneLoaderErrors, ::testing::ValuesIn(kBadCases
                          [](const ::testing::TestParamInfo<BadCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A stop asked for while a scene loads ends the load between two objects, building nothing.
+TEST(SceneLoaderStop, AStopRequestEndsTheLoad) {
+    Harness h{DataConfig()};
+    std::size_t before = h.engine.Objects().size();
+    engine::RequestStop();
+    SceneLoadResult r = SceneLoader(h.engine).LoadText(R"({"objects": [{"name": "A"}, {"name": "B"}]})", "stop.json");
+    engine::ClearStopRequest();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("stopped"), std::string::npos) << r.error;
+    EXPECT_EQ(h.engine.Objects().size(), before);
+    EXPECT_TRUE(SceneLoader(h.engine).LoadText(R"({"objects": [{"name": "A"}]})", "again.json").ok);
+}
+
+}  // namespace
+
+namespace {
+
+class LT_Needs : public Component {
+public:
+    GameObject* must = nullptr;
+    GameObject* may = nullptr;
+    void Fields(FieldList& list) override {
+        list("must", must, engine::kNeeded);
+        list("may", may);
+    }
+};
+
+// A reference a component cannot work without loads when missing, with a warning naming the
+// file, the object and the field; a given or optional one says nothing.
+TEST(SceneLoaderNeeds, AnUnsetNeededReferenceIsNamed) {
+    struct Case {
+        const char* fields;
+        bool warns;
+    };
+    for (Case c : {Case{R"({})", true}, Case{R"({"must": null})", true}, Case{R"({"must": "B"})", false},
+                   Case{R"({"must": "B", "may": null})", false}}) {
+        SCOPED_TRACE(c.fields);
+        Harness h{DataConfig()};
+        std::string text = std::string(R"({"objects": [{"name": "A", "components": [{"type": "LT_Needs", "fields": )") +
+                           c.fields + R"(}]}, {"name": "B"}]})";
+        SceneLoadResult r = SceneLoader(h.engine).LoadText(text, "needs.json");
+        EXPECT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(h.log.ContainsPart("needs.json: objects[0].components[0]: LT_Needs needs \"must\", which is not set"), c.warns);
+        EXPECT_FALSE(h.log.ContainsPart("\"may\""));
+    }
+}
+
+}  // namespace
+
+TIDY_COMPONENT(LT_Needs);

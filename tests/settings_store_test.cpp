@@ -170,15 +170,73 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CorruptCase{"Truncated", R"({"good": 1, "bad)", "not valid JSON"},
                       CorruptCase{"NotAnObject", "[1, 2, 3]", "array, not an object"},
                       CorruptCase{"NumberAtTop", "5", "not an object"},
-                      CorruptCase{"StringValue", R"({"good": 1, "bad": "2"})", R"(value of "bad")"},
-                      CorruptCase{"FloatValue", R"({"good": 1, "bad": 1.5})", R"(value of "bad")"},
-                      CorruptCase{"WholeFloatValue", R"({"good": 1, "bad": 2.0})", R"(value of "bad")"},
-                      CorruptCase{"AboveIntRange", R"({"good": 1, "bad": 2147483648})", "int range"},
-                      CorruptCase{"BelowIntRange", R"({"good": 1, "bad": -2147483649})", "int range"},
-                      CorruptCase{"NestedObject", R"({"good": 1, "bad": {"x": 1}})", R"(value of "bad")"},
                       CorruptCase{"BinaryJunk", std::string("\x00\x9f\xff\x01PK\x03\x04", 8), "not valid JSON"},
+                      CorruptCase{"TooLargeANumber", R"({"good": 1, "bad": 1e400})", "not valid JSON"},
+                      CorruptCase{"DeeplyNested", R"({"good": 1, "bad": )" + std::string(100000, '[') +
+                                                      std::string(100000, ']') + "}",
+                                  "nested deeper than"},
                       CorruptCase{"Empty", "", "not valid JSON"}),
     [](const ::testing::TestParamInfo<CorruptCase>& p) { return std::string(p.param.name); });
+
+// One bad value drops only itself: every valid value is kept, each bad one named, and the
+// original file is still kept aside when the settings are next saved.
+struct BadValueCase {
+    const char* name;
+    const char* value;
+    const char* reason;
+};
+
+void PrintTo(const BadValueCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsStoreBadValueTest : public SettingsStoreTest, public ::testing::WithParamInterface<BadValueCase> {};
+
+TEST_P(SettingsStoreBadValueTest, KeepsEveryValidValue) {
+    const BadValueCase& c = GetParam();
+    const std::string content = std::string(R"({"select_age": 1, "bad": )") + c.value + R"(, "rate": 2})";
+    WriteFile(file_, content);
+
+    LogCapture log;
+    SettingsStore::Open(file_.string());
+    EXPECT_EQ(SettingsStore::GetInt("select_age"), 1);
+    EXPECT_EQ(SettingsStore::GetInt("rate"), 2);
+    EXPECT_FALSE(SettingsStore::HasKey("bad"));
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+    const std::string& warning = log.Lines().front().text;
+    EXPECT_NE(warning.find(R"("bad")"), std::string::npos) << warning;
+    EXPECT_NE(warning.find(c.reason), std::string::npos) << warning;
+    EXPECT_LT(warning.size(), 300u) << "a bad value is shown as a short excerpt";
+
+    SettingsStore::SetInt("fresh", 9);
+    EXPECT_EQ(ReadFile(file_.string() + ".corrupt"), content);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(file_)), (nlohmann::json{{"select_age", 1}, {"rate", 2}, {"fresh", 9}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsStoreBadValueTest,
+    ::testing::Values(BadValueCase{"String", R"("2")", "int range"}, BadValueCase{"Float", "1.5", "int range"},
+                      BadValueCase{"WholeFloat", "2.0", "int range"},
+                      BadValueCase{"AboveInt", "2147483648", "int range"},
+                      BadValueCase{"BelowInt", "-2147483649", "int range"},
+                      BadValueCase{"Object", R"({"x": 1})", "int range"}),
+    [](const ::testing::TestParamInfo<BadValueCase>& p) { return std::string(p.param.name); });
+
+TEST_F(SettingsStoreTest, BadValuesAreShownAsShortPrintableExcerpts) {
+    for (const std::string& bad : {R"(")" + std::string(500000, 'x') + R"(")",
+                                   R"(")" + std::string(5000, '\x01') + "\xff\xfe" + R"(")",
+                                   std::string("\"\xff\xfe\x80\"")}) {
+        WriteFile(file_, R"({"select_age": )" + bad + "}");
+        LogCapture log;
+        SettingsStore::Open(file_.string());
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+        const std::string& warning = log.Lines().front().text;
+        EXPECT_LT(warning.size(), 400u) << warning.substr(0, 400);
+        for (char ch : warning) {
+            auto c = static_cast<unsigned char>(ch);
+            EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "byte " << int(c) << " reached the log";
+        }
+        SettingsStore::Close();
+    }
+}
 
 TEST_F(SettingsStoreTest, EarlierSetAsideFileIsNotOverwritten) {
     WriteFile(file_.string() + ".corrupt", "first");
@@ -194,7 +252,7 @@ TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileWarnsAndIsMovedAside) {
     LogCapture log;
     SettingsStore::Open(file_.string());
     ASSERT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_TRUE(log.ContainsPart("not a regular file"));
+    EXPECT_TRUE(log.ContainsPart("folder"));
     SettingsStore::SetInt("k", 4);
     EXPECT_TRUE(fs::is_directory(file_.string() + ".corrupt"));
     EXPECT_EQ(nlohmann::json::parse(ReadFile(file_)), (nlohmann::json{{"k", 4}}));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -17,14 +18,23 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/engine/StopRequest.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/StandIns.h"
+#include "plugin/core/QSDK.h"
 #include "platform/sdl/GuiLayer.h"
 #include "plugin/common/C_OnGUI.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SilentAudio.h"
 #include "platform/sdl/Window.h"
+
+#ifdef __ANDROID__
+#include <SDL_system.h>
+
+#include "platform/sdk/JniJavaBridge.h"
+#include "plugin/common/Utils.h"
+#endif
 
 namespace app {
 
@@ -36,6 +46,25 @@ constexpr float kFirstFrameTime = 1.0f / 60.0f;
 constexpr double kTimeSlack = 1e-6;  // fixed steps add up to a hair under the target
 constexpr const char* kBoldFont = "fonts/DejaVuSans-Bold.ttf";
 constexpr double kHeadlessAdSeconds = 5;  // a full-screen ad headless closes itself after this
+
+// The Java bridge to the maker's native libraries: SDL's Java VM, with SDL's activity. Other
+// hosts have no Java VM, and the plugin uses its logging backend there.
+std::unique_ptr<sdk::IJavaBridge> StartJavaBridge() {
+#ifdef __ANDROID__
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    JavaVM* vm = nullptr;
+    if (!env || env->GetJavaVM(&vm) != JNI_OK) {
+        Log::Error("Java bridge: SDL gives no Java VM");
+        return nullptr;
+    }
+    std::string error;
+    auto bridge = sdk::JniJavaBridge::Create(vm, QPlugins::Common::Utils::enginePlayerClassName, error);
+    if (!bridge) Log::Error(error);
+    return bridge;
+#else
+    return nullptr;
+#endif
+}
 
 std::string ShotName(const std::string& dir, int index) {
     char name[32];
@@ -61,14 +90,24 @@ int App::Fail(int code, const std::string& message) {
 
 // ---- init ----
 
+namespace {
+
+extern "C" void OnStopSignal(int) { engine::RequestStop(); }
+
+}  // namespace
+
 int App::Init() {
+    // Our own handlers rather than SDL's: SDL's only queue an event, which nobody reads while a
+    // long load runs inside one frame.
+    std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGINT, OnStopSignal);
     Log::SetLevel(o_.logLevel);
     Log::SetStderr(true);
     if (int rc = StartFiles()) return rc;
     if (int rc = StartEngineAndBackends()) return rc;
     if (int rc = StartInput()) return rc;
     if (int rc = LoadFirstScene()) return rc;
-    if (o_.autoplay) autoplay_ = std::make_unique<Autoplay>(*engine_, &sdks_->ads());
+    if (o_.autoplay) autoplay_ = std::make_unique<Autoplay>(*engine_, &sdks_->ads(), seed_);
     counterStart_ = counterLast_ = paceMark_ = SDL_GetPerformanceCounter();
     nextShot_ = o_.screenshotEvery;
     ready_ = true;
@@ -165,7 +204,10 @@ int App::StartEngineAndBackends() {
                                   {.offline = o_.offline,
                                    .fixedStep = FixedSteps(),
                                    .fullscreenAutoClose = AdAutoClose()});
-    sdk::Install(sdks_->services());
+    sdk::Services services = sdks_->services();
+    java_ = StartJavaBridge();
+    services.java = java_.get();
+    sdk::Install(services);
     return 0;
 }
 
@@ -290,6 +332,7 @@ void App::Render() {
 }
 
 bool App::Frame() {
+    if (engine::StopRequested()) quit_ = true;
     if (quit_) return false;
     QueueInput(frames_ + 1);
     float dt = FrameTime();
@@ -378,7 +421,10 @@ int App::Cleanup() {
     // which unhook themselves from the engine, then the engine.
     autoplay_.reset();
     if (engine_) engine_->DestroyAll();
+    // The plugin lets go of its Java objects while the bridge is still there.
+    QPlugins::Core::QSDK::Shutdown();
     sdk::Install({});
+    java_.reset();
     sdks_.reset();
     engine_.reset();
     gui_.reset();

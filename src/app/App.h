@@ -23,6 +23,7 @@ class IAudioBackend;
 }  // namespace engine
 
 namespace sdk {
+class IJavaBridge;
 class StandIns;
 }  // namespace sdk
 
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<engine::IAudioBackend> audio_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<sdk::StandIns> sdks_;  // after the engine: goes before it
+    std::unique_ptr<sdk::IJavaBridge> java_;  // only on Android
     std::unique_ptr<sdlback::GuiLayer> gui_;
     std::unique_ptr<Autoplay> autoplay_;  // --autoplay; goes before the scene and the SDKs
     sdlback::PointerInput pointer_;

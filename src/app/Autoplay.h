@@ -11,8 +11,10 @@
 // plays the same way every time.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,8 +39,9 @@ namespace app {
 
 class Autoplay {
 public:
-    // `ads` may be null (no full-screen ad can come up then).
-    Autoplay(engine::Engine& engine, const sdk::StandInAds* ads);
+    // `ads` may be null (no full-screen ad can come up then); `seed` seeds the player's own
+    // choices (the run's seed, so a run plays the same way every time).
+    Autoplay(engine::Engine& engine, const sdk::StandInAds* ads, std::uint64_t seed = 0);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
@@ -102,6 +105,7 @@ private:
     std::array<int, AutoplayGameView::kRooms> openedByRoom_{};
     std::unique_ptr<LevelStrategy> strategy_;
     std::optional<AutoplayContext> context_;
+    std::mt19937_64 choices_;
     int won_ = 0;
     bool finale_ = false;
     bool gaveUp_ = false;

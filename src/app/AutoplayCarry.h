@@ -46,14 +46,18 @@ public:
             carry_.Step(ctx.finger());
             return false;
         }
-        if (ctx.finger().Busy()) return false;
         const Manager* level = ctx.Component<Manager>(group_);
+        if (level && Holding(ctx, *level)) return false;
+        if (ctx.finger().Busy()) return false;
         return level ? Next(ctx, *level) : true;
     }
 
 protected:
     CarryPlay(std::string group, int carryMoves) : carry_(carryMoves), group_(std::move(group)) {}
     virtual bool Next(AutoplayContext& ctx, const Manager& level) = 0;
+    // A gesture of the strategy's own that keeps the finger down from frame to frame (a tool
+    // held on its work rather than carried): driven here once a frame; true while it lasts.
+    virtual bool Holding(AutoplayContext& /*ctx*/, const Manager& /*level*/) { return false; }
 
     AutoplayCarry carry_;
 

@@ -1,20 +1,20 @@
 #include "app/InputReplay.h"
 
-#include <fstream>
 #include <iterator>
-#include <sstream>
+
+#include "platform/engine/DataFile.h"
 
 namespace app {
 
 bool InputReplay::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "--replay: cannot read " + path;
+    constexpr std::uintmax_t kMaxBytes = 256u << 20;  // hours of input
+    std::string text, problem;
+    engine::ReadStatus read = engine::ReadDataFile(path, kMaxBytes, text, problem);
+    if (read != engine::ReadStatus::Ok) {
+        error = "--replay: cannot read " + path + (read == engine::ReadStatus::Missing ? "" : " (" + problem + ")");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!ParsePointerScript(text.str(), path, script_, error)) {
+    if (!ParsePointerScript(text, path, script_, error)) {
         error = "--replay: " + error;
         return false;
     }

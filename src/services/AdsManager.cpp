@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/DataFile.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SettingsStore.h"
@@ -44,13 +44,16 @@ FirebaseLogger* Analytics() { return FirebaseLogger::Instance(); }
 }  // namespace
 
 bool AdsManager::Settings::Load(const std::string& file, Settings& out, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file + ": the ad settings file cannot be opened";
+    constexpr std::uintmax_t kMaxBytes = 64 * 1024;
+    std::string text, problem;
+    engine::ReadStatus read = engine::ReadDataFile(file, kMaxBytes, text, problem);
+    if (read != engine::ReadStatus::Ok) {
+        error = file + ": the ad settings file cannot be opened" +
+                (read == engine::ReadStatus::Missing ? std::string() : " (" + problem + ")");
         return false;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    nlohmann::json doc;
+    if (!engine::ParseJson(text, engine::JsonRules{8, false}, doc, problem) || !doc.is_object()) {
         error = file + ": expected a JSON object of ad settings";
         return false;
     }

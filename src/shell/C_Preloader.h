@@ -12,8 +12,8 @@ public:
     static inline C_Preloader* mc_this = nullptr;
 
     void Fields(engine::FieldList& f) override {
-        f("mh_preloader", mh_preloader);
-        f("mh_preloaderSpriteRenderer", mh_preloaderSpriteRenderer);
+        f("mh_preloader", mh_preloader, engine::kNeeded);
+        f("mh_preloaderSpriteRenderer", mh_preloaderSpriteRenderer, engine::kNeeded);
     }
 
     void f_Init();

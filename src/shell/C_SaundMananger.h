@@ -24,11 +24,11 @@ public:
     int _idBgSaund = 0;
 
     void Fields(engine::FieldList& f) override {
-        f("mh_bgSaund", mh_bgSaund);
-        f("mh_clickSaund", mh_clickSaund);
-        f("mh_LevelsSaundClick_0", mh_LevelsSaundClick_0);
-        f("mh_LevelsSaundClick_1", mh_LevelsSaundClick_1);
-        f("mh_LevelsSaundLong_0", mh_LevelsSaundLong_0);
+        f("mh_bgSaund", mh_bgSaund, engine::kNeeded);
+        f("mh_clickSaund", mh_clickSaund, engine::kNeeded);
+        f("mh_LevelsSaundClick_0", mh_LevelsSaundClick_0, engine::kNeeded);
+        f("mh_LevelsSaundClick_1", mh_LevelsSaundClick_1, engine::kNeeded);
+        f("mh_LevelsSaundLong_0", mh_LevelsSaundLong_0, engine::kNeeded);
         f("m_bgClip", m_bgClip);
         f("m_clickClip", m_clickClip);
         f("m_levelsClickClip", m_levelsClickClip);

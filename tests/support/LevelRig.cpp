@@ -1,6 +1,7 @@
 #include "support/LevelRig.h"
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include "app/AutoplayFinger.h"
@@ -49,9 +50,11 @@ LevelRig::LevelRig(LevelSetup setup) {
     audio_.lengths = std::move(setup.clipLengths);
     engine::EngineConfig config = Harness::DefaultConfig();
     config.extraAssetRoots.push_back(GeneratedAssets().string());
+    if (setup.screenWidth > 0 && setup.screenHeight > 0) {
+        config.screenWidth = setup.screenWidth;
+        config.screenHeight = setup.screenHeight;
+    }
     h_ = std::make_unique<Harness>(config);
-    // The banner, once the game shows it, keeps its strip as the stand-in does on this screen.
-    sdks_.ads.bannerHeight = sdk::BannerHeightFor(static_cast<float>(config.screenHeight));
     h_->dt = setup.dt;
     if (setup.decodedAudio) {
         decoded_ = std::make_unique<sdlback::SilentAudio>();
@@ -59,16 +62,27 @@ LevelRig::LevelRig(LevelSetup setup) {
     } else {
         h_->engine.SetAudio(&audio_);
     }
-    engine::GameObject* harnessCamera = &h_->camera->gameObject();
     if (!h_->LoadFile("scenes/game.json").ok) return;
-    // The game's own camera, which keeps the wide scenes' width in view on narrow screens.
-    harnessCamera->SetActive(false);
-    h_->camera = h_->engine.MainCamera();
-    if (!h_->camera) ADD_FAILURE() << "the game scene has no camera";
+    // Whatever the screen, the game's own camera, as in the game.
+    UseTheGameCamera();
     h_->Step();  // the scene's start
     engine::GameObject* manager = Find("GameManager");
     gm_ = manager ? manager->GetComponent<C_GameMananger>() : nullptr;
     if (!gm_) ADD_FAILURE() << "GameManager has no C_GameMananger";
+}
+
+// The harness's camera sees as much as the game's on a 16:9 screen without the banner only; on
+// other shapes, and with the banner, the game's own keeps the wide scenes' full width in view.
+void LevelRig::UseTheGameCamera() {
+    for (engine::GameObject* root : h_->engine.Roots()) {
+        if (root->name != "Main Camera" || root == &h_->camera->gameObject()) continue;
+        if (auto* own = root->GetComponent<engine::Camera>()) {
+            h_->camera->gameObject().SetActive(false);
+            h_->camera = own;
+            return;
+        }
+    }
+    ADD_FAILURE() << "the game scene has no camera of its own";
 }
 
 LevelRig::~LevelRig() {
@@ -182,7 +196,8 @@ bool LevelRig::RunStrategy(E_Level level, int maxFrames) {
         return false;
     }
     app::AutoplayFinger finger(engine());
-    app::AutoplayContext ctx(engine(), finger, level, engine::Time::Now());
+    std::mt19937_64 choices(1);
+    app::AutoplayContext ctx(engine(), finger, level, engine::Time::Now(), choices);
     for (int frame = 0; frame < maxFrames; ++frame) {
         finger.Advance(engine::Time::Now());
         const bool done = strategy->Step(ctx);

@@ -47,6 +47,7 @@ struct LevelSetup {
     float dt = 0.02f;                   // game seconds a frame
     bool decodedAudio = false;          // the clips' own lengths, as a headless run has them; nothing kept
     std::map<std::string, double> clipLengths;  // clip path -> seconds, for the recorded sound
+    int screenWidth = 0, screenHeight = 0;      // pixels, seen through the game's camera; 0: 1280 x 720
 
     LevelSetup& Seed(std::uint64_t s) {
         seed = s;
@@ -62,6 +63,11 @@ struct LevelSetup {
     }
     LevelSetup& Clip(const std::string& path, double seconds) {
         clipLengths[path] = seconds;
+        return *this;
+    }
+    LevelSetup& Screen(int width, int height) {
+        screenWidth = width;
+        screenHeight = height;
         return *this;
     }
     LevelSetup& Clips(const std::map<std::string, double>& lengths) {
@@ -143,6 +149,8 @@ public:
     bool RunStrategy(E_Level level, int maxFrames);
 
 private:
+    void UseTheGameCamera();
+
     FakeSdks sdks_;  // before the engine, which goes first
     FakeAudio audio_;
     std::unique_ptr<sdlback::SilentAudio> decoded_;

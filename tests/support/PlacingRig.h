@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,11 +105,13 @@ struct Rig {
     testing_support::FakeAudio audio;
     std::unique_ptr<testing_support::Harness> h;
 
-    // `level` is the JSON of the level's objects (a comma-separated list).
-    explicit Rig(const std::string& level) {
+    // `level` is the JSON of the level's objects (a comma-separated list); `clips` gives more
+    // clips the recorded sound can play (path -> seconds).
+    explicit Rig(const std::string& level, const std::map<std::string, double>& clips = {}) {
         testing_support::ResetServicesForTests();
         Reports().clear();
         for (int id : {6, 7, 11, 12, 14, 15, 16, 17}) audio.lengths[LevelClip(id)] = 0.2;
+        for (const auto& [path, seconds] : clips) audio.lengths[path] = seconds;
         engine::EngineConfig config = testing_support::Harness::DefaultConfig();
         config.extraAssetRoots.push_back(
             (std::filesystem::path(TIDY_BINARY).parent_path() / "generated-assets").string());

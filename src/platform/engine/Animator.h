@@ -29,8 +29,8 @@ struct AnimationState {
     void Fields(FieldList& f) {
         f("name", name);
         f("frames", frames);
-        f("frameRate", frameRate);
-        f("length", length);
+        f("frameRate", frameRate, Limits{0, 240});
+        f("length", length, Limits{0, 3600});
         f("loop", loop);
         f("next", next);
         f("posX", posX);

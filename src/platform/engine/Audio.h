@@ -18,7 +18,7 @@ public:
 
     void Fields(FieldList& f) override {
         f("clip", clip);
-        f("volume", volume);
+        f("volume", volume, Limits{0, 1});
         f("loop", loop);
         f("playOnAwake", playOnAwake);
     }

@@ -33,9 +33,9 @@ public:
     float minHalfWidth = 0;  // 0: the height alone decides
 
     void Fields(FieldList& f) override {
-        f("orthographicSize", orthographicSize);
+        f("orthographicSize", orthographicSize, Limits{0.001, 1000});
         f("backgroundColor", backgroundColor);
-        f("minHalfWidth", minHalfWidth);
+        f("minHalfWidth", minHalfWidth, Limits{0, 1000});
     }
     // The first active camera created.
     static Camera* Main();

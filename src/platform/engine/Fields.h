@@ -51,10 +51,26 @@ struct FieldType {
     void (*fields)(void*, FieldList&) = nullptr;
 };
 
+// The values a number field (or each number of a list field) may take. A field declared
+// without limits still takes no number beyond kDefaultLimits: no authored value of the game is
+// anywhere near it, and a count or size far beyond it can only be a mistake.
+struct Limits {
+    double min, max;
+    static constexpr double kBound = 1e6;
+};
+inline constexpr Limits kDefaultLimits{-Limits::kBound, Limits::kBound};
+
+// A reference the component cannot work without: a scene that leaves it unset loads, with a
+// warning naming the file, the object and the field.
+struct Needed {};
+inline constexpr Needed kNeeded{};
+
 struct Field {
     std::string_view name;
     const FieldType* type;
     void* ptr;
+    Limits limits = kDefaultLimits;
+    bool needed = false;
 };
 
 template <class E>
@@ -85,6 +101,14 @@ public:
     template <class T>
     void operator()(std::string_view name, T& member) {
         fields_.push_back({name, &FieldTypeOf<T>(), &member});
+    }
+    template <class T>
+    void operator()(std::string_view name, T& member, Limits limits) {
+        fields_.push_back({name, &FieldTypeOf<T>(), &member, limits});
+    }
+    template <class T>
+    void operator()(std::string_view name, T& member, Needed) {
+        fields_.push_back({name, &FieldTypeOf<T>(), &member, kDefaultLimits, true});
     }
     const std::vector<Field>& Fields() const { return fields_; }
     const Field* Get(std::string_view name) const {

@@ -14,9 +14,9 @@ TIDY_COMPONENT(ParticleEmitter);
 
 void ParticleEmitter::Fields(FieldList& f) {
     f("sprite", sprite);
-    f("poolSize", poolSize);
-    f("burstCount", burstCount);
-    f("lifetime", lifetime);
+    f("poolSize", poolSize, Limits{0, 4096});
+    f("burstCount", burstCount, Limits{0, 4096});
+    f("lifetime", lifetime, Limits{0, 60});
     f("speedMin", speedMin);
     f("speedMax", speedMax);
     f("sizeStart", sizeStart);

@@ -61,7 +61,7 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
 
 void TextLabel::Fields(FieldList& f) {
     f("text", text);
-    f("fontSize", fontSize);
+    f("fontSize", fontSize, Limits{0, 10});
     f("color", color);
     f("alignment", alignment);
     f("sortingOrder", sortingOrder);

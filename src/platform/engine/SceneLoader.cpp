@@ -5,21 +5,23 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <numeric>
 #include <set>
-#include <sstream>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/DataFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/StopRequest.h"
 
 namespace engine {
 
@@ -59,16 +61,14 @@ struct Where {
 std::string Found(const json& v) {
     if (v.is_object()) return "found an object";
     if (v.is_array()) return "found an array of " + std::to_string(v.size());
-    std::string s = v.dump();
-    if (s.size() > 48) s = s.substr(0, 45) + "...";
-    return "found " + s;
+    return "found " + JsonExcerpt(v, 45);
 }
 
 [[noreturn]] void Expected(const Where& at, std::string_view what, const json& v) {
     Fail(at, "expected " + std::string(what) + ", " + Found(v));
 }
 
-std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quote(std::string_view s) { return "\"" + Excerpt(s, 80) + "\""; }
 
 template <class Range>
 std::string JoinNames(const Range& names, std::string_view sep = ", ") {
@@ -271,6 +271,7 @@ struct ObjectPlan {
     std::vector<ComponentPlan> components;
     std::vector<std::unique_ptr<ObjectPlan>> children;
     ObjectPlan* parent = nullptr;
+    int depth = 0;  // 0 for a root
     Where at;
     GameObject* built = nullptr;
 };
@@ -398,11 +399,29 @@ public:
         for (const FieldEntry& e : entries) {
             const Field* f = list.Get(e.name);
             if (!f) Fail(e.at, UnknownField(e.name, owner, list));
+            CheckLimits(*e.value, *f->type, f->limits, e.at);
             Write(*e.value, *f->type, f->ptr, e.at);
         }
     }
 
 private:
+    // Only numbers are checked here; a value of the wrong kind is the writer's to report.
+    static void CheckLimits(const json& v, const FieldType& t, const Limits& limits, const Where& at) {
+        bool number = t.kind == FieldKind::Int || t.kind == FieldKind::Float;
+        if (number && v.is_number()) {
+            double d = v.get<double>();
+            if (!(d >= limits.min && d <= limits.max))
+                Expected(at, "a number from " + NumberText(limits.min) + " to " + NumberText(limits.max), v);
+        } else if (t.kind == FieldKind::List && v.is_array()) {
+            for (std::size_t i = 0; i < v.size(); ++i) CheckLimits(v[i], *t.element, limits, at.Index(i));
+        }
+    }
+    static std::string NumberText(double d) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", d);
+        return buf;
+    }
+
     static std::string UnknownField(const std::string& name, std::string_view owner, const FieldList& list) {
         std::vector<std::string_view> names;
         for (const Field& f : list.Fields()) names.push_back(f.name);
@@ -482,82 +501,30 @@ private:
 
 // ---- parsing ----
 
-// Follows the parse to name the JSON path of a key given twice in one object: the parsed
-// document would keep only the last, silently.
-class DuplicateKeys {
-public:
-    bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
-        using E = json::parse_event_t;
-        switch (event) {
-            case E::object_start: stack_.emplace_back(false); break;
-            case E::array_start: stack_.emplace_back(true); break;
-            case E::key: Key(parsed.get<std::string>()); break;
-            case E::object_end:
-            case E::array_end:
-                stack_.pop_back();
-                ElementDone();
-                break;
-            case E::value: ElementDone(); break;
-        }
-        return true;
-    }
-    bool found = false;
-    std::string objectPath, key;
+constexpr std::uintmax_t kMaxSceneBytes = 16u << 20;
+constexpr int kMaxJsonDepth = 128;
+constexpr int kMaxObjectDepth = 48;  // objects inside objects, across included files
 
-private:
-    struct Level {
-        explicit Level(bool isArray) : array(isArray) {}
-        bool array;
-        std::size_t index = 0;
-        std::string key;
-        std::set<std::string> keys;
-    };
-    void Key(std::string k) {
-        Level& top = stack_.back();
-        if (!top.keys.insert(k).second && !found) {
-            found = true;
-            key = k;
-            objectPath = Path(stack_.size() - 1);
-        }
-        top.key = std::move(k);
-    }
-    void ElementDone() {
-        if (!stack_.empty() && stack_.back().array) ++stack_.back().index;
-    }
-    std::string Path(std::size_t levels) const {
-        std::string out;
-        for (std::size_t i = 0; i < levels; ++i) {
-            if (stack_[i].array)
-                out += "[" + std::to_string(stack_[i].index) + "]";
-            else
-                out += (out.empty() ? "" : ".") + stack_[i].key;
-        }
-        return out;
-    }
-    std::vector<Level> stack_;
-};
-
-bool ReadWholeFile(const fs::path& path, std::string& out) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+// The whole file, or false with the reason.
+bool ReadWholeFile(const fs::path& path, std::string& out, std::string& problem) {
+    ReadStatus status = ReadDataFile(path.string(), kMaxSceneBytes, out, problem);
+    if (status == ReadStatus::Ok) return true;
+    // Nothing there needs no more words than the path looked at.
+    problem = status == ReadStatus::Missing ? "" : ": " + problem;
+    return false;
 }
 
+// A key given twice in one object is an error: the parsed document would keep only the last,
+// silently.
 void Parse(SceneFile& file, const std::string& text) {
-    DuplicateKeys dup;
-    try {
-        file.doc = json::parse(text, std::ref(dup));
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        auto bracket = what.find("] ");
-        throw SceneError{file.display + ": " + (bracket == std::string::npos ? what : what.substr(bracket + 2))};
-    }
-    if (dup.found) Fail({&file, dup.objectPath}, "the key " + Quote(dup.key) + " is given twice");
+    std::string problem, path;
+    if (ParseJson(text, JsonRules{kMaxJsonDepth, true}, file.doc, problem, &path)) return;
+    if (!path.empty()) Fail({&file, path}, problem);
+    throw SceneError{file.display + ": " + problem};
+}
+
+void StopIfAsked() {
+    if (StopRequested()) throw SceneError{"the loading was stopped: the program was asked to quit"};
 }
 
 std::string Key(const fs::path& p) {
@@ -597,8 +564,8 @@ private:
         std::string content;
         if (text) {
             content = *text;
-        } else if (!ReadWholeFile(file->disk, content)) {
-            throw SceneError{display + ": cannot open the scene file (looked for " + file->disk.string() + ")"};
+        } else if (std::string problem; !ReadWholeFile(file->disk, content, problem)) {
+            throw SceneError{display + ": cannot open the scene file (looked for " + file->disk.string() + problem + ")"};
         }
         Parse(*file, content);
         const SceneFile& f = *file;
@@ -652,10 +619,10 @@ private:
                                  const Where& at) {
         auto it = files_.find(key);
         if (it != files_.end()) return *it->second;
-        std::string content;
-        if (!ReadWholeFile(disk, content))
+        std::string content, problem;
+        if (!ReadWholeFile(disk, content, problem))
             Fail(at, "cannot open the included file " + Quote(display) + " (looked for " + disk.lexically_normal().string() +
-                         "); included by " + Chain(display));
+                         problem + "); included by " + Chain(display));
         auto file = std::make_unique<SceneFile>();
         file->display = display;
         file->disk = disk;
@@ -667,8 +634,12 @@ private:
         if (!j.is_object()) Expected(at, "an object {\"name\", ...}", j);
         CheckKeys(j, at, {"name", "tag", "active", "position", "rotation", "scale", "sprite", "collider", "components",
                           "children", "include"});
+        StopIfAsked();
         auto o = std::make_unique<ObjectPlan>();
         o->parent = parent;
+        o->depth = parent ? parent->depth + 1 : 0;
+        if (o->depth >= kMaxObjectDepth)
+            Fail(at, "objects are nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         o->at = at;
         o->name = ReadName(j, at);
         if (j.contains("tag")) o->tag = ReadString(j["tag"], at.Key("tag"));
@@ -786,6 +757,7 @@ private:
     template <class Fn>
     static void ForEach(const Plans& plans, Fn&& fn) {
         for (auto& p : plans) {
+            StopIfAsked();
             fn(*p);
             ForEach(p->children, fn);
         }
@@ -799,8 +771,22 @@ private:
 
     void Check() {
         ForEach(roots_, [this](ObjectPlan& o) {
-            for (ComponentPlan& c : o.components) FillFields(c, o, Pass::Check);
+            for (ComponentPlan& c : o.components) {
+                FillFields(c, o, Pass::Check);
+                WarnUnsetNeeds(c);
+            }
         });
+    }
+
+    static void WarnUnsetNeeds(const ComponentPlan& c) {
+        FieldList list = FieldsOf(*c.probe);
+        for (const Field& f : list.Fields()) {
+            if (!f.needed) continue;
+            auto given = std::find_if(c.fields.begin(), c.fields.end(), [&](const FieldEntry& e) { return e.name == f.name; });
+            if (given != c.fields.end() && !given->value->is_null()) continue;
+            Log::Warning(c.at.file->display + ": " + c.at.path + ": " + c.type + " needs " + Quote(std::string(f.name)) +
+                         ", which is not set");
+        }
     }
 
     // -- the build pass: nothing here can fail on the files' content --

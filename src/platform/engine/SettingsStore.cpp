@@ -1,17 +1,14 @@
 #include "platform/engine/SettingsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <vector>
 
+#include "platform/engine/DataFile.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -29,40 +26,17 @@ bool g_writeWarned = false;
 
 std::string Errno() { return std::strerror(errno); }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says enough.
-std::string JsonMessage(const json::exception& e) {
-    std::string m = e.what();
-    auto close = m.find("] ");
-    return close == std::string::npos ? m : m.substr(close + 2);
-}
+constexpr std::uintmax_t kMaxBytes = 1 << 20;  // far more than the few values the game keeps
+constexpr int kMaxDepth = 8;
 
-bool ReadText(const std::string& path, std::string& text, std::string& problem) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        problem = "it is not a regular file";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problem = "it cannot be opened: " + Errno();
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        problem = "it cannot be read: " + Errno();
-        return false;
-    }
-    text = buffer.str();
-    return true;
-}
-
-bool ParseValues(const std::string& text, std::map<std::string, int>& out, std::string& problem) {
+// The values of `text`, keeping every valid one; each bad one is named in `dropped`. False
+// when the text as a whole cannot be used.
+bool ParseValues(const std::string& text, std::map<std::string, int>& out, std::vector<std::string>& dropped,
+                 std::string& problem) {
     json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        problem = "not valid JSON: " + JsonMessage(e);
+    std::string where;
+    if (!ParseJson(text, JsonRules{kMaxDepth, false}, doc, problem, &where)) {
+        problem = "not valid JSON: " + problem + (where.empty() ? "" : " at " + where);
         return false;
     }
     if (!doc.is_object()) {
@@ -74,11 +48,8 @@ bool ParseValues(const std::string& text, std::map<std::string, int>& out, std::
         bool inRange = value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT_MAX
                                                    : isInt && value.get<std::int64_t>() >= INT_MIN &&
                                                          value.get<std::int64_t>() <= INT_MAX;
-        if (!isInt || !inRange) {
-            problem = "the value of " + json(key).dump() + " is " + value.dump() + ", not an integer in int range";
-            return false;
-        }
-        out[key] = value.get<int>();
+        if (isInt && inRange) out[key] = value.get<int>();
+        else dropped.push_back(JsonExcerpt(json(key)) + " (" + JsonExcerpt(value) + ", not an integer in int range)");
     }
     return true;
 }
@@ -104,52 +75,6 @@ bool SetAside(const std::string& path, std::string& problem) {
     return true;
 }
 
-bool WriteAll(std::FILE* f, const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-           ::fsync(::fileno(f)) == 0;
-}
-
-// Best effort: without it the rename may not survive a power cut, but the file is never broken.
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-bool ReplaceFile(const std::string& path, const std::string& text, std::string& problem) {
-    fs::path folder = fs::path(path).parent_path();
-    std::error_code ec;
-    if (!folder.empty() && !fs::is_directory(folder, ec)) {
-        fs::create_directories(folder, ec);
-        if (ec) {
-            problem = "the folder " + folder.string() + " cannot be created: " + ec.message();
-            return false;
-        }
-    }
-    std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        problem = tmp + " cannot be created: " + Errno();
-        return false;
-    }
-    bool written = WriteAll(f, text);
-    std::string writeError = Errno();
-    bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        problem = tmp + " cannot be written: " + writeError;
-        std::remove(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        problem = tmp + " cannot replace the file: " + Errno();
-        std::remove(tmp.c_str());
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
-}
-
 }  // namespace
 
 void SettingsStore::Open(const std::string& filePath) {
@@ -158,13 +83,18 @@ void SettingsStore::Open(const std::string& filePath) {
     g_setAsidePending = false;
     g_writeWarned = false;
 
-    std::error_code ec;
-    if (!fs::exists(filePath, ec) && !ec) return;  // a first run
-
     std::string text, problem;
-    std::map<std::string, int> read;
-    if (ReadText(filePath, text, problem) && ParseValues(text, read, problem)) {
-        values_ = std::move(read);
+    ReadStatus read = ReadDataFile(filePath, kMaxBytes, text, problem);
+    if (read == ReadStatus::Missing) return;  // a first run
+    std::map<std::string, int> values;
+    std::vector<std::string> dropped;
+    if (read == ReadStatus::Ok && ParseValues(text, values, dropped, problem)) {
+        values_ = std::move(values);
+        if (dropped.empty()) return;
+        // The original stays recoverable by hand: it is kept aside when settings are next saved.
+        g_setAsidePending = true;
+        for (const std::string& bad : dropped)
+            Log::Warning("Settings file " + filePath + ": the value of " + bad + " is dropped; the other values are kept");
         return;
     }
     g_setAsidePending = true;
@@ -225,7 +155,7 @@ bool SettingsStore::Write() {
         g_setAsidePending = false;
         json doc = json::object();
         for (auto& [key, value] : values_) doc[key] = value;
-        ok = ReplaceFile(path_, doc.dump(2) + "\n", problem);
+        ok = WriteFileAtomically(path_, doc.dump(2) + "\n", problem);
     }
     if (ok) {
         g_writeWarned = false;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace sdk {
 
@@ -31,5 +32,10 @@ public:
 
 LocalDateTime ToDateTime(std::chrono::system_clock::time_point shiftedLocal);
 std::string FormatHHmmss(std::chrono::system_clock::time_point shiftedLocal);  // "HH:mm:ss"
+
+// The host's integer codes of the system languages (as SystemLanguage names them), for native
+// libraries that take the language as a number. Names outside the table are "Unknown".
+int LanguageCode(std::string_view name);
+std::string_view LanguageName(int code);  // "Unknown" for a code outside the table
 
 }  // namespace sdk

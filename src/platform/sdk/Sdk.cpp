@@ -13,6 +13,14 @@ constexpr std::array<std::string_view, 10> kErrorNames = {
     "Unspecified", "NoFill", "AdLoadFailed", "AdDisplayFailed", "NetworkError", "NetworkTimeout",
     "NoNetwork", "FullscreenAdAlreadyShowing", "FullscreenAdNotReady", "DontKeepActivitiesEnabled"};
 
+// Alphabetical, as the native support library numbers them; new names go at the end.
+constexpr std::array<std::string_view, 40> kLanguageNames = {
+    "Afrikaans", "Arabic",    "Basque",     "Belarusian", "Bulgarian", "Catalan",    "Chinese",   "Czech",
+    "Danish",    "Dutch",     "English",    "Estonian",   "Faroese",   "Finnish",    "French",    "German",
+    "Greek",     "Hebrew",    "Hungarian",  "Icelandic",  "Indonesian", "Italian",   "Japanese",  "Korean",
+    "Latvian",   "Lithuanian", "Norwegian", "Polish",     "Portuguese", "Romanian",  "Russian",   "Slovak",
+    "Slovenian", "Spanish",   "Swedish",    "Thai",       "Turkish",   "Ukrainian",  "Vietnamese", "Unknown"};
+
 constexpr std::array<std::string_view, 8> kDependencyNames = {
     "Available", "UnavailableDisabled", "UnavailableInvalid", "UnavailableMissing",
     "UnavailablePermission", "UnavailableUpdateRequired", "UnavailableUpdating", "UnavailableOther"};
@@ -39,6 +47,17 @@ bool ParseErrorCode(std::string_view name, AdErrorCode& out) {
 std::string_view DependencyStatusName(DependencyStatus s) {
     auto i = static_cast<std::size_t>(s);
     return i < kDependencyNames.size() ? kDependencyNames[i] : "UnavailableOther";
+}
+
+int LanguageCode(std::string_view name) {
+    for (std::size_t i = 0; i < kLanguageNames.size(); ++i)
+        if (kLanguageNames[i] == name) return static_cast<int>(i);
+    return static_cast<int>(kLanguageNames.size()) - 1;  // "Unknown"
+}
+
+std::string_view LanguageName(int code) {
+    return code >= 0 && static_cast<std::size_t>(code) < kLanguageNames.size() ? kLanguageNames[static_cast<std::size_t>(code)]
+                                                                                : "Unknown";
 }
 
 LocalDateTime ToDateTime(std::chrono::system_clock::time_point shiftedLocal) {

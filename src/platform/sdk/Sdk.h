@@ -5,6 +5,7 @@
 #include "platform/sdk/Ads.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Device.h"
+#include "platform/sdk/JavaBridge.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/sdk/Review.h"
 
@@ -16,6 +17,7 @@ struct Services {
     IRemoteConfigService* remoteConfig = nullptr;
     IReviewService* review = nullptr;
     IDevice* device = nullptr;
+    IJavaBridge* java = nullptr;  // only on a host with a Java VM (Android)
 };
 
 void Install(const Services& services);

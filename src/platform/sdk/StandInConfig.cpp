@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
+#include "platform/engine/DataFile.h"
 #include "platform/engine/Log.h"
 
 namespace sdk {
@@ -16,26 +16,28 @@ std::string NumberText(double d) {
     return buf;
 }
 
-std::string Shown(const nlohmann::json& v) {
-    std::string s = v.dump();
-    return s.size() > 60 ? s.substr(0, 57) + "..." : s;
-}
+std::string Shown(const nlohmann::json& v) { return engine::JsonExcerpt(v); }
+
+constexpr std::uintmax_t kMaxBytes = 1 << 20;  // a hand-written steering file is a few lines
+constexpr int kMaxDepth = 16;
 }  // namespace
 
 StandInConfig StandInConfig::Load(const std::string& dataDir, const std::string& fileName) {
     StandInConfig c;
     c.path_ = (std::filesystem::path(dataDir) / fileName).string();
-    std::error_code ec;
-    if (!std::filesystem::exists(c.path_, ec)) return c;
+    std::string text, problem;
+    engine::ReadStatus read = engine::ReadDataFile(c.path_, kMaxBytes, text, problem);
+    if (read == engine::ReadStatus::Missing) return c;
     c.present_ = true;
-    std::ifstream in(c.path_);
-    if (!in) {
-        engine::Log::Warning(c.path_ + ": cannot be read; the defaults stay");
+    if (read == engine::ReadStatus::Failed) {
+        engine::Log::Warning(c.path_ + ": cannot be read (" + problem + "); the defaults stay");
         return c;
     }
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-    if (parsed.is_discarded()) {
-        engine::Log::Warning(c.path_ + ": is not valid JSON; the defaults stay");
+    nlohmann::json parsed;
+    std::string where;
+    if (!engine::ParseJson(text, engine::JsonRules{kMaxDepth, false}, parsed, problem, &where)) {
+        engine::Log::Warning(c.path_ + ": is not valid JSON (" + problem + (where.empty() ? "" : " at " + where) +
+                             "); the defaults stay");
     } else if (!parsed.is_object()) {
         engine::Log::Warning(c.path_ + ": must hold a JSON object; the defaults stay");
     } else {
@@ -44,7 +46,7 @@ StandInConfig StandInConfig::Load(const std::string& dataDir, const std::string&
     return c;
 }
 
-std::string StandInConfig::KeyName(std::string_view key) const { return prefix_ + std::string(key); }
+std::string StandInConfig::KeyName(std::string_view key) const { return prefix_ + engine::Excerpt(key, 80); }
 
 void StandInConfig::WarnBadValue(std::string_view key, std::string_view problem) const {
     engine::Log::Warning(path_ + ": \"" + KeyName(key) + "\" " + std::string(problem) + "; the default stays");

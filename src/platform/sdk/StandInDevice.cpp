@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <utility>
 
+#include "platform/engine/DataFile.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -69,21 +69,20 @@ StandInDevice::StandInDevice(const std::string& dataDir, bool offline, bool fixe
 }
 
 std::string StandInDevice::LoadOrCreateIdentifier() {
-    std::error_code ec;
-    if (fs::exists(idPath_, ec)) {
-        std::ifstream in(idPath_);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    constexpr std::uintmax_t kMaxBytes = 4096;
+    std::string text, problem;
+    engine::ReadStatus read = engine::ReadDataFile(idPath_, kMaxBytes, text, problem);
+    if (read == engine::ReadStatus::Ok) {
         text = Trimmed(text);
         if (IsIdentifier(text)) return text;
         engine::Log::Warning(idPath_ + ": holds no identifier of 32 hexadecimal digits; a new one replaces it");
+    } else if (read == engine::ReadStatus::Failed) {
+        engine::Log::Warning(idPath_ + ": cannot be read (" + problem + "); a new identifier replaces it");
     }
     std::string id = RandomIdentifier();
-    fs::path parent = fs::path(idPath_).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
-    std::ofstream out(idPath_, std::ios::trunc);
-    out << id << '\n';
-    out.close();
-    if (!out) engine::Log::Warning(idPath_ + ": cannot be written; the device identifier lasts only for this run");
+    // Written whole or not at all, so a kill can never leave an empty id and a new identity.
+    if (!engine::WriteFileAtomically(idPath_, id + "\n", problem))
+        engine::Log::Warning(idPath_ + ": cannot be written (" + problem + "); the device identifier lasts only for this run");
     return id;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/engine/DataFile.h"
 #include "platform/sdk/Device.h"
 #include "platform/sdk/StandInConfig.h"
 #include "platform/sdk/StandInDispatcher.h"
@@ -109,7 +110,7 @@ StandInRemoteConfig::Answer StandInRemoteConfig::ReadAnswer() const {
     if (const nlohmann::json* all = c.Find("values"); all && all->is_object()) {
         for (auto it = all->begin(); it != all->end(); ++it) {
             std::int64_t v = 0;
-            if (const char* problem = ReadInt64(it.value(), v)) values.WarnBadValue(it.key(), std::string(problem) + " (" + it.value().dump() + ")");
+            if (const char* problem = ReadInt64(it.value(), v)) values.WarnBadValue(it.key(), std::string(problem) + " (" + engine::JsonExcerpt(it.value()) + ")");
             else a.values[it.key()] = v;
         }
     }

@@ -12,6 +12,8 @@ bool SdlRuntime::Start(bool withVideo, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The program handles SIGINT and SIGTERM itself (a stop request the loader honours too).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Uint32 flags = SDL_INIT_EVENTS | (withVideo ? SDL_INIT_VIDEO : 0u);
     if (SDL_Init(flags) != 0) {
         error = std::string("SDL could not start: ") + SDL_GetError();

@@ -1,4 +1,4 @@
-"""Writes the placing-level SVGs into assets/sprites/levels/<level>/.
+"""Writes the level SVGs into assets/sprites/levels/<level>/.
 
     python3 build.py [level ...]          all levels when none is named
     python3 build.py --sheet [level ...]  also writes /tmp/levels_<level>.png contact sheets (needs rsvg-convert)
@@ -13,11 +13,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lkit import Pic  # noqa: E402
 from layout import U  # noqa: E402
-from rooms import BLEED  # noqa: E402
+from rooms import bleed_for  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'sprites', 'levels'))
-LEVELS = ['fridge', 'books', 'cupboard', 'shelf', 'tv', 'shoes', 'sofa', 'table_cabinet', 'trash', 'bed', 'pictures']
+LEVELS = ['fridge', 'books', 'cupboard', 'shelf', 'tv', 'shoes', 'sofa', 'table_cabinet', 'trash', 'bed', 'pictures',
+          'table_loft', 'stairs', 'dishes', 'window', 'mirror',
+          'stove', 'table_kithen']
 
 
 def write_level(mod):
@@ -34,7 +36,7 @@ def write_level(mod):
         else:
             variants = (('', False),)
         for suffix, as_ghost in variants:
-            p = Pic(w, h, ghost=as_ghost, bleed=BLEED if name == 'background' else (0, 0))
+            p = Pic(w, h, ghost=as_ghost, bleed=bleed_for(w, h) if name == 'background' else (0, 0))
             draw(p)
             with open(os.path.join(folder, name + suffix + '.svg'), 'w') as fh:
                 fh.write(p.svg())

@@ -1,14 +1,25 @@
 """Close-up room backgrounds (1920 x 1080, the whole 16:9 screen), in the colours of the house rooms.
 
-A background bleeds BLEED user units beyond each side: the wall and the floor go on, so a 4:3
-tablet (which shows more height) and a 21:9 phone with the banner (which shows more width) see
-the room, not the sky-blue of the camera. The 16:9 picture keeps its coordinates."""
+A background bleeds beyond its canvas (bleed_for): the wall and the floor go on, so a 4:3 tablet
+(which shows more height) and a 21:9 phone with the banner (which shows more width) see the
+room, not the sky-blue of the camera. The canvas keeps its coordinates."""
 import math
 from lkit import *
+from layout import U
 
 W, H = 1920, 1080
-# Half-width 2.6 and half-height 1.34 world units: a 21:9 phone with the banner, a 4:3 tablet.
-BLEED = (450, 190)
+# What a background must reach, in world units from the screen's centre: a 21:9 phone with the
+# banner is the widest view, a 4:3 tablet without it the tallest.
+REACH_X, REACH_Y = 2.6, 1.34
+
+
+def bleed_for(w, h):
+    """User units to draw beyond each side of a w x h background centred on the screen."""
+    return (max(0, math.ceil(REACH_X * U - w / 2)), max(0, math.ceil(REACH_Y * U - h / 2)))
+
+
+BLEED = bleed_for(W, H)
+# The 16:9 backgrounds' drawn extent, for pieces that run the whole width.
 X0, X1 = -BLEED[0], W + BLEED[0]
 Y0, Y1 = -BLEED[1], H + BLEED[1]
 
@@ -26,9 +37,11 @@ ROOM = {
 }
 
 
-def wall(p, room, floor_y=860):
+def wall(p, room, floor_y=860, w=W, h=H):
     r = ROOM[room]
     col, pc = r['wall'], r['pat_col']
+    bx, by = p.bleed
+    X0, X1, Y0, Y1 = -bx, w + bx, -by, h + by  # the picture with its bleed
     top = Y0 + 40  # below the cornice, at the bleed's top: the wall reaches the ceiling
     p.rect(X0, Y0, X1 - X0, floor_y - Y0, p.g(col, 0.25, 0.06), rx=0, sw=0)
     pat = r['pat']
@@ -133,7 +146,7 @@ def plant(p, x, y, s=1.0, pot='#E8553D'):
 
 
 def ceiling_lamp(p, x, drop=130, col='#FFD23F'):
-    p.line(x, Y0 + 40, x, drop, OL, sw=6)
+    p.line(x, 40 - p.bleed[1], x, drop, OL, sw=6)
     p.path('M%s,%s L%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z' % (f(x - 24), f(drop), f(x + 24), f(drop), f(x + 80), f(drop + 24),
            f(x + 84), f(drop + 72), f(x), f(drop + 84), f(x - 84), f(drop + 72)), p.g(col))
     p.circle(x, drop + 78, 16, '#FFF8EA', sw=5)

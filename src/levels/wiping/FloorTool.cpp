@@ -1,0 +1,37 @@
+#include "levels/wiping/FloorTool.h"
+
+#include "platform/engine/Time.h"
+
+engine::Sequence FloorTool::IEStartGame() {
+    co_await SlideIn(kSlideSpeed);
+    _activ = true;
+    Arrived();
+}
+
+engine::Sequence FloorTool::Pulse(const std::vector<engine::GameObject*>* objects, const engine::MotionCurve* curve) {
+    constexpr float kPulseSpeed = 0.8f;
+    for (float step = 0; step < 1;) {
+        step += engine::Time::DeltaTime() * kPulseSpeed;
+        float v = curve->Evaluate(step);
+        for (engine::GameObject* o : *objects)
+            if (o) o->transform.localScale = {v, v, 1};
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Sequence FloorTool::IEReturn() {
+    ReturnBegins();
+    _activ = false;
+    co_await FlyHome();
+    if (!_done) {
+        _activ = true;
+        co_return;
+    }
+    if (PausesBeforeLeaving())
+        for (float step = 0; step < 1;) {
+            step += engine::Time::DeltaTime();
+            co_await engine::NextFrame{};
+        }
+    co_await SlideOut(kSlideSpeed);
+    _activ = ArmedAfterLeaving();
+}
