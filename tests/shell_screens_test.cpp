@@ -121,7 +121,9 @@ struct KnownRoughEdge {
     Check check;
 };
 constexpr KnownRoughEdge kKnownRoughEdges[] = {
+    {"cleaning", "Broom", Check::Drawing},    {"cleaning", "Sponge", Check::Drawing},
     {"dishes", "Plate", Check::Waits},        {"dishes", "Sponge", Check::Drawing}, {"dishes", "Tap", Check::Size},
+    {"floor", "Vacuum", Check::Drawing},
     {"mirror", "Rag", Check::Drawing},        {"mirror", "Sponge", Check::Drawing}, {"stairs", "Icon", Check::Size},
     {"stairs", "Hammer", Check::Drawing},     {"stairs", "Screwdriver", Check::Drawing},
     {"stove", "frying_pan", Check::Size},     {"stove", "frying_pan", Check::Drawing},

@@ -189,7 +189,7 @@ long LevelRig::Plays(const std::string& clipPart) const {
                          [&](const FakeAudio::PlayCall& p) { return p.clip.find(clipPart) != std::string::npos; });
 }
 
-bool LevelRig::RunStrategy(E_Level level, int maxFrames) {
+bool LevelRig::RunStrategy(E_Level level, int maxFrames, const std::function<bool()>& until) {
     std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(level);
     if (!strategy) {
         ADD_FAILURE() << "no scripted player for " << app::LevelName(level);
@@ -205,7 +205,7 @@ bool LevelRig::RunStrategy(E_Level level, int maxFrames) {
         finger.Flush(events);
         for (const engine::PointerEvent& e : events) engine().QueuePointer(e);
         Step();
-        if (done) return true;
+        if (until ? until() : done) return true;
     }
     return false;
 }

@@ -145,8 +145,9 @@ public:
     void ExpectClearOfTheWayHome(const std::function<std::vector<Shown>()>& places);
 
     // The level's scripted player, fed to the engine through the finger alone, a frame at a
-    // time; true once it says it is done within `maxFrames`.
-    bool RunStrategy(E_Level level, int maxFrames);
+    // time; true once it says it is done within `maxFrames` (or, when `until` is given, as
+    // soon as `until` holds after a frame).
+    bool RunStrategy(E_Level level, int maxFrames, const std::function<bool()>& until = {});
 
 private:
     void UseTheGameCamera();

@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'sprites', 'levels'))
 LEVELS = ['fridge', 'books', 'cupboard', 'shelf', 'tv', 'shoes', 'sofa', 'table_cabinet', 'trash', 'bed', 'pictures',
           'table_loft', 'stairs', 'dishes', 'window', 'mirror',
-          'stove', 'table_kithen']
+          'stove', 'table_kithen', 'floor', 'cleaning']
 
 
 def write_level(mod):
