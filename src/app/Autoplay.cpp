@@ -104,7 +104,7 @@ void Autoplay::Decide() {
         return;
     }
     switch (phase_) {
-        case Phase::Loading: Enter(Phase::Menu); return;
+        case Phase::Loading: return Arrive();
         case Phase::Menu: return MenuStep();
         case Phase::Intro: return IntroStep();
         case Phase::House: return HouseStep();
@@ -157,6 +157,24 @@ void Autoplay::PickYear() {
         yearChosen_ = true;
         yearBefore_ = ls->yearStart;
     }
+}
+
+// ---- the game scene ----
+
+// The game as the player finds it: fresh from the loading screen on the menu, or wherever
+// other hands left it (the monkey's), even in the middle of a switch. A level someone else
+// has been at is left through its return button: opening its tile again starts it afresh.
+void Autoplay::Arrive() {
+    E_Level s = view_.Screen();
+    if (view_.MenuShown()) return Enter(Phase::Menu);
+    if (s == E_Level::start) return Enter(Phase::Intro);
+    if (s == E_Level::hauseDone) return Enter(Phase::Finale);
+    if (IsPlayLevel(s)) {
+        level_ = s;
+        Note("taking over in " + LevelLabel() + "; leaving it through the return button");
+        return Enter(Phase::Leaving);
+    }
+    Enter(Phase::House);
 }
 
 // ---- menu and intro ----

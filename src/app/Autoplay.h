@@ -57,6 +57,7 @@ private:
 
     bool HandleAd(double realNow);
     void Decide();
+    void Arrive();
     void LoadingStep();
     void PickYear();
     void MenuStep();

@@ -87,6 +87,11 @@ bool AutoplayGameView::Switching() const {
 
 bool AutoplayGameView::CoverUp() const { return Shown(engine_.Find("Preloader/Cover")); }
 
+bool AutoplayGameView::MenuShown() const {
+    const C_GameMananger* g = Game();
+    return g && Shown(g->mh_startLevel);
+}
+
 bool AutoplayGameView::MenuReady() const {
     const C_StartButton* play = PlayButton();
     return play && play->_activ && Shown(&play->gameObject()) && !CoverUp();

@@ -44,6 +44,7 @@ public:
     E_Level Screen() const;  // what the game shows or switches to; start without a game scene
     bool Switching() const;  // a change of screen is under way
     bool CoverUp() const;    // the cover takes every press
+    bool MenuShown() const;  // the start menu's group is on
     bool MenuReady() const;
     bool HouseReady() const;
     bool LevelReady() const;
