@@ -165,6 +165,8 @@ void Autoplay::PickYear() {
 // other hands left it (the monkey's), even in the middle of a switch. A level someone else
 // has been at is left through its return button: opening its tile again starts it afresh.
 void Autoplay::Arrive() {
+    // Halfway through a switch the old screen still shows: what comes is known at its end.
+    if (view_.Switching() && !TimedOut(kHouseLimit, "the switch under way to end", "looking anyway")) return;
     E_Level s = view_.Screen();
     if (view_.MenuShown()) return Enter(Phase::Menu);
     if (s == E_Level::start) return Enter(Phase::Intro);
