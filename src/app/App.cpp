@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -266,7 +267,29 @@ void App::Event(const SDL_Event& e) {
 
 // The scripted player starts when the game does, or takes over from wherever the monkey left it.
 void App::StartAutoplay() {
-    if (o_.autoplay && !autoplay_) autoplay_ = std::make_unique<Autoplay>(*engine_, &sdks_->ads());
+    if (o_.autoplay && !autoplay_) autoplay_ = std::make_unique<Autoplay>(*engine_, &sdks_->ads(), o_.plays);
+}
+
+// What the game holds each time a play reaches the house after its intro: every play is
+// alike there, so these stay flat after the first.
+void App::ReportPlays() {
+    if (!autoplay_ || o_.plays < 2 || autoplay_->HousesEntered() <= playsReported_) return;
+    playsReported_ = autoplay_->HousesEntered();
+    long pages = 0, residentPages = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &residentPages) != 2) residentPages = 0;
+        std::fclose(f);
+    }
+    std::string line = "soak: play " + std::to_string(playsReported_) + ": objects " +
+                       std::to_string(engine_->Objects().size()) + ", sequences " +
+                       std::to_string(engine_->Sequences().Running().size()) + ", textures " +
+                       std::to_string(renderer_->Sprites().Count()) + ", memory " +
+                       std::to_string(residentPages * (sysconf(_SC_PAGESIZE) / 1024)) + " KB";
+    Log::SetStderr(false);
+    Log::Info(line);
+    Log::SetStderr(true);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
 }
 
 void App::QueueInput(std::uint64_t frame) {
@@ -318,6 +341,7 @@ bool App::Frame() {
     bool draw = o_.headless ? replay_.has_value() : true;
     if (draw) Render();
     if (frames_ == 1) LogStartTime();
+    ReportPlays();
     TakeScreenshotsDue();
     if (Over()) return false;
     Pace();

@@ -69,6 +69,7 @@ private:
     void PrepareSprites();
     void FinishAutoplay();
     void StartAutoplay();
+    void ReportPlays();
 
     void QueueInput(std::uint64_t frame);
     bool FixedSteps() const;  // frame times from --dt or a recording, not the clock
@@ -104,6 +105,7 @@ private:
     double nextShot_ = 0;
     int shotIndex_ = 0;
     std::uint64_t counterStart_ = 0, counterLast_ = 0, paceMark_ = 0;
+    int playsReported_ = 0;
     bool ready_ = false;
     bool quit_ = false;
     int exitCode_ = 0;

@@ -39,6 +39,7 @@ public:
     C_ButtonHause* Navigation() const;
     C_ButtonHauseArrow* Arrow(int direction) const;  // +1 up, -1 down
     C_ReturnButton* ReturnButton() const;
+    engine::GameObject* HomeButton() const;  // the house's control back to the first scene
     engine::GameObject* Celebration() const;  // the celebrating character, while it takes a tap
 
     E_Level Screen() const;  // what the game shows or switches to; start without a game scene
