@@ -160,12 +160,14 @@ TEST_F(AutoplayRun, OpensEveryTileRoomByRoomAndLeavesEachLevelWithoutAStrategy) 
         long opened = IndexOf(r.log, opening);
         ASSERT_GE(opened, 0) << opening;
         EXPECT_EQ(CountOf(r.log, opening), 1) << opening;
-        // A room comes into view through its arrow before its first tile opens.
+        // A room comes into view before its first tile opens: through its arrow, or through the
+        // scroll to the nearest room with work after the room below it was completed.
         if (room > 0 && level % 4 == 1) {
-            long arrow = IndexOf(r.log, std::string("autoplay: pressing the up arrow: from the ") + kRooms[room - 1] +
+            long shown = IndexOf(r.log, std::string("autoplay: pressing the up arrow: from the ") + kRooms[room - 1] +
                                             " to the " + kRooms[room]);
-            EXPECT_GE(arrow, 0) << kRooms[room];
-            EXPECT_LT(arrow, opened) << kRooms[room];
+            if (shown < 0) shown = IndexOf(r.log, std::to_string(room - 1) + " StartCorotine");
+            EXPECT_GE(shown, 0) << kRooms[room];
+            EXPECT_LT(shown, opened) << kRooms[room];
         }
         if (app::LevelStrategies::Has(e)) continue;
         long left = IndexOf(r.log, "autoplay: left " + LevelName(e) + " through the return button");

@@ -1,6 +1,7 @@
 // The start menu as shipped: its buttons slide in and react only once in place, each kind does
-// its own thing, the play button hands over to the game flow and locks the menu at once; and
-// the two layout helpers the menu uses first, the edge anchor and the width fit.
+// its own thing (the quit, site and rating buttons only past the parents' gate), the play button
+// hands over to the game flow and locks the menu at once; and the two layout helpers the menu
+// uses first, the edge anchor and the width fit.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 #include "platform/engine/Physics.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/sdk/Sdk.h"
 #include "shell/C_BorderAuto.h"
 #include "shell/C_GameMananger.h"
@@ -22,9 +24,11 @@
 #include "shell/C_SaundMananger.h"
 #include "shell/C_StartButton.h"
 #include "shell/C_StartMananger.h"
+#include "shell/ParentGate.h"
 #include "shell/WidthAuto.h"
 #include "support/Fakes.h"
 #include "support/Harness.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -67,6 +71,7 @@ struct ReviewInstalled {
 class MenuTest : public ::testing::Test {
 protected:
     explicit MenuTest(engine::EngineConfig config = ConfigWithSounds()) : h(std::move(config)) {
+        engine::SettingsStore::Open((settingsDir.path / "settings.json").string());
         audio.lengths = {{kPlayClick, 0.2}, {kQuitClick, 0.2}};
         h.engine.SetAudio(&audio);
         h.LoadFile(TIDY_TEST_DATA "/scenes/shell/B/services.json");
@@ -79,12 +84,19 @@ protected:
         game->e_level = E_Level::hauseDone;  // anything but what the play button selects
         C_GameMananger::mc_this = game;
         menu = h.Find("Menu")->GetComponent<C_StartMananger>();
+        gate = h.Find("Menu/ParentGate")->GetComponent<ParentGate>();
         h.Step();  // the game starts the menu from inside a frame, with its frame time
         audio.plays.clear();
     }
 
+    ~MenuTest() override { engine::SettingsStore::Close(); }
+
     GameObject* Button(const std::string& path) const { return h.Find(path); }
     void TapButton(const std::string& path) { h.Tap(Button(path)->transform.Position()); }
+    // A parent's answer, tapped key by key.
+    void AnswerTheGate() {
+        for (char digit : std::to_string(gate->Answer())) TapButton(std::string("Menu/ParentGate/Keys/Key") + digit);
+    }
 
     std::vector<std::string> Clicks() const {
         std::vector<std::string> out;
@@ -98,12 +110,14 @@ protected:
     }
     bool Switching() const { return game->IsRunning("IELoadLevel"); }
 
+    testing_support::TempDir settingsDir{"tidy-menu"};
     FakeAudio audio;  // outlives the engine
     FakeReview review;
     ReviewInstalled installed{&review};
     Harness h;
     C_GameMananger* game = nullptr;
     C_StartMananger* menu = nullptr;
+    ParentGate* gate = nullptr;
 };
 
 const std::vector<std::string> kButtons = {"Menu/BorderLeft/Quit", "Menu/Border/Rate", "Menu/Border/Site", "Menu/Play"};
@@ -173,6 +187,9 @@ TEST_P(MenuPressTest, AnActiveButtonDoesItsOwnThingAndNoOther) {
     menu->StartGame();
     h.StepSeconds(1.1);
     TapButton(c.button);
+    ASSERT_TRUE(gate->IsOpen()) << "the button went past the parents' gate";
+    AnswerTheGate();
+    EXPECT_FALSE(gate->IsOpen());
     EXPECT_EQ(Clicks(), c.clicks);
     EXPECT_EQ(review.requests, c.reviewRequests);
     EXPECT_FALSE(Switching());
@@ -185,6 +202,62 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MenuPressTest,
                                            PressCase{"Site", "Menu/Border/Site", {kPlayClick}, 0},
                                            PressCase{"Rate", "Menu/Border/Rate", {kPlayClick}, 1}),
                          [](const auto& tp) { return std::string(tp.param.name); });
+
+// A child's taps, anywhere on the gate or through it, never reach what the button does: not the
+// veil, the card, the close button, nor a wrong answer (which brings a new sum).
+TEST_P(MenuPressTest, TapsNeverPassTheParentGate) {
+    const PressCase& c = GetParam();
+    menu->StartGame();
+    h.StepSeconds(1.1);
+    TapButton(c.button);
+    ASSERT_TRUE(gate->IsOpen());
+    for (const char* where : {"Menu/ParentGate/Veil", "Menu/ParentGate/Card", "Menu/ParentGate/Question", c.button,
+                              "Menu/Play", "Menu/ParentGate/Slot"})
+        TapButton(where);
+    const int sum = gate->Answer();
+    const std::string wrong = std::to_string(sum == 18 ? 17 : sum + 1);
+    for (char digit : wrong) TapButton(std::string("Menu/ParentGate/Keys/Key") + digit);
+    EXPECT_TRUE(gate->IsOpen()) << "a wrong answer leaves the gate up";
+    EXPECT_TRUE(h.Find("Menu/ParentGate/Question")->GetComponent<engine::TextLabel>()->text.find('+') != std::string::npos);
+    for (int k = 0; k < 10; ++k) TapButton("Menu/ParentGate/Keys/Key" + std::to_string(k % 2 ? 0 : 9));  // mashing
+    TapButton("Menu/ParentGate/Close");
+    EXPECT_FALSE(gate->IsOpen());
+    EXPECT_TRUE(Clicks().empty());
+    EXPECT_EQ(review.requests, 0);
+    EXPECT_FALSE(Switching());
+    EXPECT_TRUE(AllButtons(true));
+
+    TapButton(c.button);  // asked again, the gate is back with nothing carried over
+    ASSERT_TRUE(gate->IsOpen());
+    AnswerTheGate();
+    EXPECT_EQ(Clicks(), c.clicks);
+    EXPECT_EQ(review.requests, c.reviewRequests);
+}
+
+// With the gate's setting off a button acts at once, as without a gate.
+TEST_P(MenuPressTest, WithTheSettingOffTheGateIsSkipped) {
+    const PressCase& c = GetParam();
+    engine::SettingsStore::SetInt(ParentGate::kSettingKey, 0);
+    menu->StartGame();
+    h.StepSeconds(1.1);
+    TapButton(c.button);
+    EXPECT_FALSE(gate->IsOpen());
+    EXPECT_EQ(Clicks(), c.clicks);
+    EXPECT_EQ(review.requests, c.reviewRequests);
+}
+
+// Every two-digit answer, each sum from 10 to 18; the gate is on unless the setting says 0.
+TEST_F(MenuTest, TheGateAsksSumsWithTwoDigitAnswersAndIsOnByDefault) {
+    EXPECT_TRUE(ParentGate::Enabled());
+    engine::SettingsStore::SetInt(ParentGate::kSettingKey, 1);
+    EXPECT_TRUE(ParentGate::Enabled());
+    for (int i = 0; i < 200; ++i) {
+        gate->Ask({});
+        ASSERT_GE(gate->Answer(), 10);
+        ASSERT_LE(gate->Answer(), 18);
+    }
+    gate->Close();
+}
 
 TEST_F(MenuTest, ReturnButtonKindDoesNothingEvenWhenActive) {
     menu->StartGame();
@@ -264,6 +337,27 @@ TEST_P(MenuLayoutTest, ButtonsEndInsideTheScreen) {
         EXPECT_LE(at.x + rx, half) << b->Path();
         EXPECT_GE(at.y - ry, -1.0f) << b->Path();
         EXPECT_LE(at.y + ry, 1.0f) << b->Path();
+    }
+}
+
+// The open gate's keys and close button sit whole on the screen and above the banner.
+TEST_P(MenuLayoutTest, ParentGateKeysAreOnTheScreenAboveTheBanner) {
+    constexpr float kBannerTop = -0.78f;
+    menu->StartGame();
+    h.StepSeconds(1.1);
+    TapButton("Menu/Border/Rate");
+    ASSERT_TRUE(gate->IsOpen());
+    const float half = h.camera->HalfWidth();
+    std::vector<GameObject*> keys = h.Find("Menu/ParentGate/Keys")->Children();
+    keys.push_back(h.Find("Menu/ParentGate/Close"));
+    ASSERT_EQ(keys.size(), 11u);
+    for (GameObject* k : keys) {
+        const Vec3 at = k->transform.Position();
+        const float r = k->GetComponent<engine::SpriteRenderer>()->sprite->size.x * k->transform.LossyScale().x / 2;
+        EXPECT_GE(at.x - r, -half) << k->Path();
+        EXPECT_LE(at.x + r, half) << k->Path();
+        EXPECT_GT(at.y - r, kBannerTop) << k->Path() << " is under the banner";
+        EXPECT_LT(at.y + r, 1.0f) << k->Path();
     }
 }
 

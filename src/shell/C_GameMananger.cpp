@@ -153,6 +153,9 @@ engine::Sequence C_GameMananger::IELoadLevel() {
     C_Particle::f_DoneWork();
     C_PlayerLevelDone::f_OffPlayer();
     C_SaundMananger::f_SaundClickDone();
+    // A long sound belongs to the screen that asked for it: a tool made inactive while the
+    // finger still holds it never ends its own looping rub.
+    C_SaundMananger::f_SaundLongDone();
     OnLevels();
     // A room celebration started by the build owns the cover until it ends.
     co_await engine::WaitUntil{[] { return C_DoneRoom::m_doneWorkRoom; }};

@@ -59,10 +59,25 @@ LevelRig::LevelRig(LevelSetup setup) {
         h_->engine.SetAudio(&audio_);
     }
     if (!h_->LoadFile("scenes/game.json").ok) return;
+    if (setup.screenWidth > 0 && setup.screenHeight > 0) UseTheGameCamera();
     h_->Step();  // the scene's start
     engine::GameObject* manager = Find("GameManager");
     gm_ = manager ? manager->GetComponent<C_GameMananger>() : nullptr;
     if (!gm_) ADD_FAILURE() << "GameManager has no C_GameMananger";
+}
+
+// The harness's camera sees as much as the game's on a 16:9 screen only; on other shapes the
+// game's own keeps the wide scenes' full width in view.
+void LevelRig::UseTheGameCamera() {
+    for (engine::GameObject* root : h_->engine.Roots()) {
+        if (root->name != "Main Camera" || root == &h_->camera->gameObject()) continue;
+        if (auto* own = root->GetComponent<engine::Camera>()) {
+            h_->camera->gameObject().SetActive(false);
+            h_->camera = own;
+            return;
+        }
+    }
+    ADD_FAILURE() << "the game scene has no camera of its own";
 }
 
 LevelRig::~LevelRig() {
@@ -128,7 +143,7 @@ long LevelRig::Plays(const std::string& clipPart) const {
                          [&](const FakeAudio::PlayCall& p) { return p.clip.find(clipPart) != std::string::npos; });
 }
 
-bool LevelRig::RunStrategy(E_Level level, int maxFrames) {
+bool LevelRig::RunStrategy(E_Level level, int maxFrames, const std::function<bool()>& until) {
     std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(level);
     if (!strategy) {
         ADD_FAILURE() << "no scripted player for " << app::LevelName(level);
@@ -143,7 +158,7 @@ bool LevelRig::RunStrategy(E_Level level, int maxFrames) {
         finger.Flush(events);
         for (const engine::PointerEvent& e : events) engine().QueuePointer(e);
         Step();
-        if (done) return true;
+        if (until ? until() : done) return true;
     }
     return false;
 }

@@ -46,7 +46,7 @@ struct LevelSetup {
     float dt = 0.02f;                   // game seconds a frame
     bool decodedAudio = false;          // the clips' own lengths, as a headless run has them; nothing kept
     std::map<std::string, double> clipLengths;  // clip path -> seconds, for the recorded sound
-    int screenWidth = 0, screenHeight = 0;      // pixels; 0: the harness's own
+    int screenWidth = 0, screenHeight = 0;      // pixels, seen through the game's camera; 0: 1280 x 720
 
     LevelSetup& Seed(std::uint64_t s) {
         seed = s;
@@ -133,10 +133,13 @@ public:
     long Plays(const std::string& clipPart) const;
 
     // The level's scripted player, fed to the engine through the finger alone, a frame at a
-    // time; true once it says it is done within `maxFrames`.
-    bool RunStrategy(E_Level level, int maxFrames);
+    // time; true once it says it is done within `maxFrames` (or, when `until` is given, as
+    // soon as `until` holds after a frame).
+    bool RunStrategy(E_Level level, int maxFrames, const std::function<bool()>& until = {});
 
 private:
+    void UseTheGameCamera();
+
     FakeSdks sdks_;  // before the engine, which goes first
     FakeAudio audio_;
     std::unique_ptr<sdlback::SilentAudio> decoded_;

@@ -86,19 +86,19 @@ engine::Sequence PlacingMover::IEReturn() {
     _activ = true;
 }
 
-engine::Sequence PlacingMover::GrowIn(engine::MotionCurve& scale) {
+engine::Sequence PlacingMover::GrowIn(engine::MotionCurve& scale, bool arms) {
     Flight f = Along(true, nullptr, nullptr, 0.8f);
     f.scale = &scale;
-    return Appear(f);
+    return Appear(f, arms);
 }
 
-engine::Sequence PlacingMover::Appear(Flight f) {
+engine::Sequence PlacingMover::Appear(Flight f, bool arms) {
     float step = 0;
     while (NextStep(step, f.speed)) {
         Apply(f, step);
         co_await engine::NextFrame{};
     }
-    _activ = true;
+    if (arms) _activ = true;
 }
 
 void PlacingMover::Apply(const Flight& f, float step) {

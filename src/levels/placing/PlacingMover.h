@@ -76,9 +76,10 @@ protected:
     virtual Flight BeginReturn() = 0;
     virtual void EndReturn() {}
 
-    // An appearance in step form; the mover is armed at its end.
-    engine::Sequence Appear(Flight f);
-    engine::Sequence GrowIn(engine::MotionCurve& scale);  // local scale (v, v, 1), K 0.8
+    // An appearance in step form; the mover is armed at its end unless `arms` is false (its
+    // manager arms it instead).
+    engine::Sequence Appear(Flight f, bool arms = true);
+    engine::Sequence GrowIn(engine::MotionCurve& scale, bool arms = true);  // local scale (v, v, 1), K 0.8
 
     // Flights of ac_returnX and ac_returnY from the current point to (x, y), both keys written.
     Flight WorldTo(float x, float y, float speed);

@@ -18,6 +18,9 @@ void C_RegKithen::ActivGame() { StartSequence("IEActiv", IEActiv()); }
 
 void C_RegKithen::DiactivGame() {
     _activ = false;
+    // It leaves while the finger still rubs with it, and the let-go no longer reaches it: the
+    // rubbing sound would loop on through the celebration.
+    StopRubbing();
     StartSequence("IEDiactiv", IEDiactiv());
 }
 

@@ -25,8 +25,16 @@ public:
     virtual void AddCount() = 0;
 };
 
+// The kitchen table counts the dishes put on the salver and then the stains wiped off, both
+// through one AddCount(id).
 class StainReport {
 public:
     virtual ~StainReport() = default;
     virtual void AddCount(int id) = 0;  // a table stain was wiped off
+};
+
+class SalverReport {
+public:
+    virtual ~SalverReport() = default;
+    virtual void AddCount(int id) = 0;  // a table dish has landed on the salver
 };

@@ -214,6 +214,54 @@ def background():
     return svg(W, H, s, d)
 
 
+# The parents' gate: a dimming veil over the menu, a card, number keys and a close button. The
+# card carries a padlock and a grown-up's hand beside a child's, so it needs no words.
+def gate_veil():
+    return svg(64, 64, '<rect x="0" y="0" width="64" height="64" fill="#3A2418" opacity="0.55"/>')
+
+
+def gate_card():
+    W, H = 1300, 820
+    d = lin("card", "#FFF8EA", "#FFE9C4")
+    s = f'<rect x="10" y="10" width="{W-20}" height="{H-20}" rx="60" fill="url(#card)" stroke="{OL}" stroke-width="{OW}"/>'
+    s += f'<rect x="40" y="40" width="{W-80}" height="{H-80}" rx="44" fill="none" stroke="#F5C36B" stroke-width="6" stroke-dasharray="22 16"/>'
+    # padlock, top left
+    lx, ly = 130, 120
+    s += path(f"M{lx-34},{ly} L{lx-34},{ly-26} Q{lx-34},{ly-70} {lx},{ly-70} Q{lx+34},{ly-70} {lx+34},{ly-26} L{lx+34},{ly}",
+              "none", 14)
+    s += f'<rect x="{lx-56}" y="{ly-4}" width="112" height="92" rx="18" fill="#FFD23F" stroke="{OL}" stroke-width="{OW}"/>'
+    s += circle(lx, ly + 36, 12, OL, 0) + path(f"M{lx-6},{ly+40} L{lx+6},{ly+40} L{lx+4},{ly+66} L{lx-4},{ly+66} Z", OL, 0)
+    # a big hand and a small one, top right
+    for hx, hy, r, col in ((W - 330, 130, 44, "#F2B48A"), (W - 250, 150, 28, "#F7CBA6")):
+        s += circle(hx, hy, r, col, 6)
+        for k in range(4):
+            fx = hx - r * 0.6 + k * r * 0.4
+            s += ellipse(fx, hy - r * 0.95, r * 0.17, r * 0.36, col, 5)
+    return svg(W, H, s, d)
+
+
+def gate_key():
+    size = 200
+    d, s = button(size, "#FFE9A8", "#F5B83B", "#C98A12", None, gid="key")
+    return svg(size, size, s, d)
+
+
+def gate_slot():
+    W, H = 300, 170
+    s = f'<rect x="8" y="8" width="{W-16}" height="{H-16}" rx="30" fill="#FFFFFF" stroke="{OL}" stroke-width="{OW}"/>'
+    return svg(W, H, s)
+
+
+def gate_close():
+    size = 180
+    d, s = button(size, "#FF8C70", "#DE4A33", "#B53422", None, gid="shut")
+    c = size / 2
+    for a, b in (((c - 30, c - 30), (c + 30, c + 30)), ((c + 30, c - 30), (c - 30, c + 30))):
+        s += line(f"M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}", 22)
+        s += line(f"M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}", 10, "#FFFFFF")
+    return svg(size, size, s, d)
+
+
 if __name__ == "__main__":
     write("menu/title_house.svg", title())
     write("menu/button_play.svg", play_button())
@@ -222,3 +270,8 @@ if __name__ == "__main__":
     write("menu/button_quit.svg", quit_button())
     write("menu/menu_background.svg", background())
     write("effects/return_button.svg", return_button())
+    write("menu/gate_veil.svg", gate_veil())
+    write("menu/gate_card.svg", gate_card())
+    write("menu/gate_key.svg", gate_key())
+    write("menu/gate_slot.svg", gate_slot())
+    write("menu/gate_close.svg", gate_close())

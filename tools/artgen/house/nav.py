@@ -26,6 +26,11 @@ def dot(p):
     p.circle(28, 28, 20, p.g('#FFF4D6', 0.4, 0.08))
     p.circle(24, 22, 5, '#FFFFFF', sw=0, op=0.9)
 
+def dot_done(p):
+    """A finished room's dot: green, with a tick."""
+    p.circle(28, 28, 20, p.g('#7CC96B', 0.3, 0.1))
+    p.stroke_path('M18,29 L25,36 L39,20', '#FFFFFF', sw=6)
+
 def dot_active(p):
     p.circle(40, 40, 36, p.glow('#FFF3B0', 0.9), sw=0, raw=True)
     p.circle(40, 40, 26, p.g('#FFD23F', 0.3, 0.12))
@@ -40,6 +45,7 @@ PICTURES = {
     'button_home': (160, 160, home),
     'nav_dot': (56, 56, dot),
     'nav_dot_active': (80, 80, dot_active),
+    'nav_dot_done': (56, 56, dot_done),
     'nav_panel': (170, 840, panel),
 }
 TILES = {}

@@ -1,4 +1,4 @@
-"""Writes the placing-level SVGs into assets/sprites/levels/<level>/.
+"""Writes the level SVGs into assets/sprites/levels/<level>/.
 
     python3 build.py [level ...]          all levels when none is named
     python3 build.py --sheet [level ...]  also writes /tmp/levels_<level>.png contact sheets (needs rsvg-convert)
@@ -16,7 +16,9 @@ from layout import U  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'sprites', 'levels'))
-LEVELS = ['fridge', 'books', 'cupboard', 'shelf', 'tv', 'shoes', 'sofa', 'table_cabinet', 'trash', 'bed', 'pictures', 'table_loft', 'stairs']
+LEVELS = ['fridge', 'books', 'cupboard', 'shelf', 'tv', 'shoes', 'sofa', 'table_cabinet', 'trash', 'bed', 'pictures',
+          'table_loft', 'stairs', 'dishes', 'window', 'mirror',
+          'stove', 'table_kithen']
 
 
 def write_level(mod):

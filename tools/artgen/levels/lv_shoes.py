@@ -24,6 +24,10 @@ def background(p):
     rooms.clock(p, 250, 600, 70, rim='#6EC6F0')
     rooms.window(p, 1570, 150, 210, 280, curtains='#7CC96B')
     rooms.rug(p, 960, 990, 900, 74, '#FFD23F', '#FFE680')
+    # the little plant standing on the rack's top board: it rises above the rack's own picture,
+    # which would cut it off, so it is painted here, where the rack stands
+    px, py = RACK.x * 540 + 960 + 200 - RW / 2, 540 - RACK.y * 540 - RH / 2 + 18
+    rooms.plant(p, px, py, 0.7, '#E8553D')
 
 
 def rack(p):
@@ -36,8 +40,6 @@ def rack(p):
         p.rect(44, uy - 230, 952, 230, p.grad(['#E9B98A', '#F2CFA6']), rx=8, sw=0, op=0.55)
         p.rect(30, uy, 980, 30, p.g(wood), rx=10)
         p.line(50, uy + 10, 400, uy + 10, '#FFFFFF', sw=4, op=0.5)
-    # a bowl with keys and a little plant on top
-    rooms.plant(p, 200, 18, 0.7, '#E8553D')
 
 
 def _item(fn):
