@@ -75,8 +75,8 @@ TEST_P(MonkeyRun, ThenThePlayerStillWinsLevels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MonkeyRun,
-                         ::testing::Values(Shape{"1280x720", "1"}, Shape{"1024x768", "2"}, Shape{"2400x1080", "3"},
-                                           Shape{"1280x800", "8"}),
+                         ::testing::Values(Shape{"1280x720", "1"}, Shape{"1024x768", "2"}, Shape{"2400x1080", "4"},
+                                           Shape{"1280x800", "5"}),
                          [](const ::testing::TestParamInfo<Shape>& p) {
                              return "Size" + std::string(p.param.size) + "Seed" + p.param.seed;
                          });

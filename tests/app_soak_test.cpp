@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"TexturesNeverStop", Play(1, 600, 4, 40, 70000) + Play(2, 600, 4, 200, 70000) +
                                            Play(3, 600, 4, 210, 70000) + Play(4, 600, 4, 220, 70000),
                   "textures went on growing"},
-        CheckCase{"MemoryGrows", Play(1, 600, 4, 40, 70000) + Play(2, 600, 4, 40, 70000) + Play(3, 600, 4, 40, 80000),
-                  "memory grew from 70000 KB"},
+        CheckCase{"MemoryGrows", Play(1, 600, 4, 40, 70000) + Play(2, 600, 4, 40, 70000) + Play(3, 600, 4, 40, 70000) +
+                                     Play(4, 600, 4, 40, 80000),
+                  "memory grew from 70000 KB (play 3) to 80000 KB (play 4)"},
         CheckCase{"OnePlayOnly", Play(1, 600, 4, 40, 70000), "fewer than two plays"}),
     [](const ::testing::TestParamInfo<CheckCase>& p) { return std::string(p.param.name); });
 

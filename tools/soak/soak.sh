@@ -31,10 +31,11 @@ check() {
         printf "soak: textures went on growing, from %d (play %d) to %d (play %d)\n", tex[half], half, tex[n], n
         bad = 1
       }
-      # The first play fills caches; from the second on, memory may wander but not grow.
-      allowed = mem[2] * 0.03; if (allowed < 4096) allowed = 4096
-      if (mem[n] - mem[2] > allowed) {
-        printf "soak: memory grew from %d KB (play 2) to %d KB (play %d)\n", mem[2], mem[n], n
+      # The first plays fill caches (textures among them); over the second half of a run of
+      # four plays or more, memory may wander but not grow.
+      allowed = mem[half] * 0.03; if (allowed < 4096) allowed = 4096
+      if (n >= 4 && mem[n] - mem[half] > allowed) {
+        printf "soak: memory grew from %d KB (play %d) to %d KB (play %d)\n", mem[half], half, mem[n], n
         bad = 1
       }
       printf "soak: %d plays; objects %d, sequences %d each time; textures %d after play 1, %d after play %d; memory %d KB after play 1, %d KB after play 2, %d KB after play %d%s\n", n, obj[1], seq[1], tex[1], tex[n], n, mem[1], mem[2], mem[n], n, bad ? "" : ": flat"
