@@ -9,6 +9,7 @@
 #include "shell/C_GameMananger.h"
 #include "shell/C_HauseMananger.h"
 #include "shell/C_ReturnButton.h"
+#include "shell/C_ReturnButtonHause.h"
 #include "shell/C_StartButton.h"
 
 namespace app {
@@ -70,6 +71,11 @@ C_ButtonHauseArrow* AutoplayGameView::Arrow(int direction) const {
 
 C_ReturnButton* AutoplayGameView::ReturnButton() const { return On<C_ReturnButton>(engine_, "Effects/ReturnEdge/ReturnButton"); }
 
+engine::GameObject* AutoplayGameView::HomeButton() const {
+    auto* home = engine_.FindObjectOfType<C_ReturnButtonHause>();
+    return home ? &home->gameObject() : nullptr;
+}
+
 engine::GameObject* AutoplayGameView::Celebration() const {
     engine::GameObject* o = engine_.Find("Effects/Celebration");
     return Shown(o) && ColliderOn(*o) ? o : nullptr;
@@ -86,6 +92,11 @@ bool AutoplayGameView::Switching() const {
 }
 
 bool AutoplayGameView::CoverUp() const { return Shown(engine_.Find("Preloader/Cover")); }
+
+bool AutoplayGameView::MenuShown() const {
+    const C_GameMananger* g = Game();
+    return g && Shown(g->mh_startLevel);
+}
 
 bool AutoplayGameView::MenuReady() const {
     const C_StartButton* play = PlayButton();
