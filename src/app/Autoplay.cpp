@@ -189,6 +189,11 @@ void Autoplay::Arrive() {
 // ---- menu and intro ----
 
 void Autoplay::MenuStep() {
+    // Other hands may have left the parents' gate open over the menu: the player shuts it.
+    if (engine::GameObject* close = view_.OpenGateCloseKey()) {
+        if (!finger_.Busy() && TapObject(*close)) Note("shutting the parents' gate");
+        return;
+    }
     if (!Settled(view_.MenuReady())) {
         if (TimedOut(kMenuLimit, "the menu's play button to take a press", "looking for the house")) Enter(Phase::Intro);
         return;
@@ -196,6 +201,8 @@ void Autoplay::MenuStep() {
     if (finger_.Busy()) return;
     if (TapObject(view_.PlayButton()->gameObject())) {
         Note("pressing play");
+        Enter(Phase::Intro);
+    } else if (TimedOut(kMenuLimit, "the menu's play button to be uncovered", "looking for the house")) {
         Enter(Phase::Intro);
     }
 }

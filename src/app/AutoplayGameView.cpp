@@ -11,6 +11,8 @@
 #include "shell/C_ReturnButton.h"
 #include "shell/C_ReturnButtonHause.h"
 #include "shell/C_StartButton.h"
+#include "shell/C_StartMananger.h"
+#include "shell/ParentGate.h"
 
 namespace app {
 
@@ -57,6 +59,23 @@ C_StartButton* AutoplayGameView::PlayButton() const {
     for (C_StartButton* b : menu->c_startButton)
         if (b && b->e_butoon == E_Button::playButton) return b;
     return nullptr;
+}
+
+namespace {
+
+engine::GameObject* CloseKeyUnder(engine::GameObject& o) {
+    if (const auto* key = o.GetComponent<ParentGateKey>(); key && key->m_digit == -1) return &o;
+    for (engine::GameObject* child : o.Children())
+        if (engine::GameObject* found = CloseKeyUnder(*child)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* AutoplayGameView::OpenGateCloseKey() const {
+    const auto* menu = On<C_StartMananger>(engine_, "Menu");
+    ParentGate* gate = menu ? menu->c_parentGate : nullptr;
+    return gate && gate->IsOpen() ? CloseKeyUnder(gate->gameObject()) : nullptr;
 }
 
 C_HauseMananger* AutoplayGameView::House() const { return On<C_HauseMananger>(engine_, "House"); }

@@ -35,6 +35,8 @@ public:
 
     C_GameMananger* Game() const;
     C_StartButton* PlayButton() const;  // the menu's play button
+    // The close key of the parents' gate while someone has it open over the menu; null when shut.
+    engine::GameObject* OpenGateCloseKey() const;
     C_HauseMananger* House() const;
     C_ButtonHause* Navigation() const;
     C_ButtonHauseArrow* Arrow(int direction) const;  // +1 up, -1 down
