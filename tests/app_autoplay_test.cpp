@@ -289,6 +289,39 @@ INSTANTIATE_TEST_SUITE_P(Sizes, AutoplayScreens, ::testing::Values("1024x768", "
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySeeds, ::testing::Values("1", "2", "3"));
 
+// The whole house, as a child plays it: room after room, each room's celebration once its
+// four levels are won (the twentieth win plays the finale instead), and after the finale the
+// loading screen again, for a new game.
+TEST_F(AutoplayRun, TheWholeHouseEndsInTheFinale) {
+    const RunResult& r = Full();
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "autoplay: 20 levels won, finale reached\n");
+    long last = -1;
+    for (int room = 0; room < 5; ++room) {
+        SCOPED_TRACE(kRooms[room]);
+        for (int tile = 0; tile < 4; ++tile) {
+            auto level = static_cast<E_Level>(room * 4 + tile + 1);
+            long won = IndexOf(r.log, "autoplay: won " + LevelName(level) + " (", true);
+            ASSERT_GE(won, 0) << LevelName(level);
+            EXPECT_GT(won, last) << LevelName(level) << " was won before the room before it was done";
+            last = std::max(last, won);
+        }
+        long celebration = IndexOf(r.log, std::to_string(room) + " StartCorotine");
+        if (room < 4) {
+            EXPECT_GT(celebration, last) << "the room's celebration follows its last win";
+            last = std::max(last, celebration);
+        } else {
+            EXPECT_LT(celebration, 0) << "the twentieth win plays the finale, not the room's celebration";
+        }
+    }
+    long finale = IndexOf(r.log, "autoplay: the finale has played and the game starts over");
+    EXPECT_GT(finale, last);
+    long loading = -1;
+    for (std::size_t i = finale < 0 ? r.log.size() : static_cast<std::size_t>(finale); i < r.log.size(); ++i)
+        if (r.log[i].starts_with("Change state:Loading")) loading = static_cast<long>(i);
+    EXPECT_GT(loading, finale) << "the finale brings back the loading screen";
+}
+
 TEST_F(AutoplayRun, TimeRunningOutEndsTheRunWithTheSummarySoFar) {
     RunResult r = Play("short", {"--seconds", "45"});
     EXPECT_EQ(r.code, 0) << r.err;
@@ -391,6 +424,11 @@ struct StrategyCase {
     const char* untilLine;  // the run goes until the player logs this
     const char* summary;
     std::vector<std::string> lines;  // the player logs these too
+    // Where other hands leave the game before the player starts: a screen chosen after the
+    // house (or the intro itself), and the frames run after that (few: the switch is still
+    // under way).
+    E_Level takeOverOn = E_Level::start;
+    int framesBefore = -1;  // -1: the player starts with the game scene
 };
 
 class AutoplayStrategyFlow : public ::testing::TestWithParam<StrategyCase> {
@@ -488,6 +526,56 @@ INSTANTIATE_TEST_SUITE_P(
                      "autoplay: 0 levels won, finale not reached",
                      {"autoplay: waited 60 s for dishes to report its win; leaving it through the return button",
                       "autoplay: left dishes through the return button"}}),
+    [](const ::testing::TestParamInfo<StrategyCase>& p) { return std::string(p.param.name); });
+
+// The player starts on whatever screen it finds, even halfway through a switch, and gets
+// back to the house and wins the dishes level from there.
+class AutoplayTakeover : public AutoplayStrategyFlow {};
+
+TEST_P(AutoplayTakeover, WinsALevel) {
+    const StrategyCase& c = GetParam();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) engine_->Frame(0.02f);
+    };
+    frames(1);  // the game scene starts on the menu
+    if (c.takeOverOn != E_Level::start) {
+        C_GameMananger::f_ChoiseLevel(E_Level::hauseStart);
+        frames(250);
+    }
+    if (c.takeOverOn != E_Level::hauseStart) C_GameMananger::f_ChoiseLevel(c.takeOverOn);
+    frames(c.framesBefore);
+    app::Autoplay player(*engine_, nullptr);
+    bool reached = RunUntil(player, c.untilLine, 200, c.winsBefore);
+    std::string said;
+    for (const auto& l : capture_.Lines()) said += l.text.starts_with("autoplay") ? l.text + "\n" : "";
+    ASSERT_TRUE(reached) << "never logged: " << c.untilLine << "\n" << said;
+    for (const std::string& line : c.lines) EXPECT_TRUE(capture_.Contains(line)) << line << "\n" << said;
+    EXPECT_EQ(said.find("autoplay: waited"), std::string::npos) << said;
+    EXPECT_EQ(level_.presses, 1);
+    EXPECT_EQ(player.Summary(), c.summary);
+    EXPECT_FALSE(player.GaveUp());
+}
+
+const char* const kWonDishes = "autoplay: won dishes (1 won)";
+const char* const kOneWon = "autoplay: 1 levels won, finale not reached";
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, AutoplayTakeover,
+    ::testing::Values(
+        StrategyCase{"IntroUnderWay", true, 0, kWonDishes, kOneWon,
+                     {"autoplay: the intro is over; the house takes taps"}, E_Level::start, 120},
+        StrategyCase{"HouseShown", true, 0, kWonDishes, kOneWon, {"autoplay: opening tile 0 (dishes) in room 0"},
+                     E_Level::hauseStart, 0},
+        StrategyCase{"HouseSwitching", true, 0, kWonDishes, kOneWon, {"autoplay: opening tile 0 (dishes) in room 0"},
+                     E_Level::returnHause, 10},
+        StrategyCase{"LevelShown", true, 0, kWonDishes, kOneWon,
+                     {"autoplay: taking over in fridge; leaving it through the return button",
+                      "autoplay: left fridge through the return button"},
+                     E_Level::fridge, 300},
+        StrategyCase{"LevelSwitching", true, 0, kWonDishes, kOneWon,
+                     {"autoplay: taking over in fridge; leaving it through the return button",
+                      "autoplay: left fridge through the return button"},
+                     E_Level::fridge, 5}),
     [](const ::testing::TestParamInfo<StrategyCase>& p) { return std::string(p.param.name); });
 
 // ---- the finger ----

@@ -335,6 +335,38 @@ TEST_F(LoadingScreenTest, FailedAppOpenGoesOn) {
     EXPECT_TRUE(GameLoaded());
 }
 
+// An app-open ad that closes without the SDK ever reporting it: once the app is back, the
+// screen goes on by itself, on either run; while the ad is still up it waits, however long.
+class LoadingScreenLostClose : public LoadingScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LoadingScreenLostClose, GoesOnWhenTheAppIsBack) {
+    bool confirmed = GetParam();
+    if (confirmed) SettingsStore::SetInt("select_age", 1);
+    Open();
+    sdks.ads.appOpen.ready = true;
+    FillBar();
+    ASSERT_EQ(sdks.ads.Count("ShowAppOpenAd"), 1);
+    h.engine.SetPaused(true);  // the ad covers the app, as the SDK's own screen does
+    sdks.ads.AppOpenDisplays();
+    h.Step(3000);  // game time stands still under the ad: frames, not seconds
+    EXPECT_EQ(screen->step(), LoadingStep::Loading) << "an ad still up is waited for";
+    h.engine.SetPaused(false);  // closed, but no closing is reported
+    h.StepSeconds(1.8);
+    EXPECT_EQ(screen->step(), LoadingStep::Loading);
+    EXPECT_FALSE(GameLoaded());
+    h.StepSeconds(0.4);
+    EXPECT_TRUE(h.Logged("LoadingScreen: the app is back from the app-open ad, which never reported that it closed; going on"));
+    if (confirmed) {
+        EXPECT_TRUE(GameLoaded());
+    } else {
+        EXPECT_EQ(screen->step(), LoadingStep::Selection);
+        EXPECT_TRUE(Active("PanelSelectAge"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LoadingScreenLostClose, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Second" : "First"; });
+
 TEST(LoadingScreenPercent, AtMostFourCharacters) {
     struct Case {
         double percent;

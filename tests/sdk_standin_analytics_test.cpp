@@ -88,6 +88,24 @@ TEST_F(StandInAnalyticsTest, AnUnwritableFileWarnsOnceAndNothingBreaks) {
     EXPECT_EQ(warnings, 1);
 }
 
+// A run killed in the middle of writing an event left part of a line: the next run drops it
+// rather than writing its first event onto it, and keeps every whole event before it.
+TEST_F(StandInAnalyticsTest, CutEventDroppedRestKept) {
+    std::string whole = R"({"name":"login","parameters":[],"time":1.0})";
+    for (const std::string& cut : {std::string(R"({"name":"ad_inter_comp)"), std::string(5000, 'x')}) {
+        SCOPED_TRACE(cut.size());
+        sdks.reset();
+        dir.Write("analytics.jsonl", whole + "\n" + cut);
+        analytics().LogEvent("after_the_kill", {});
+        std::vector<nlohmann::json> lines = Lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0]["name"], "login");
+        EXPECT_EQ(lines[1]["name"], "after_the_kill");
+        EXPECT_TRUE(h.log.ContainsPart("the last event was cut short when the game was stopped (" +
+                                       std::to_string(cut.size()) + " bytes)"));
+    }
+}
+
 struct DependencyCase {
     const char* name;
     const char* settings;  // analytics.json, or nullptr for none

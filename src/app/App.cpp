@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -10,6 +11,7 @@
 
 #include "app/AppPaths.h"
 #include "app/Autoplay.h"
+#include "app/Monkey.h"
 #include "app/Scenes.h"
 #include "app/StateDump.h"
 #include "platform/engine/Camera.h"
@@ -107,7 +109,8 @@ int App::Init() {
     if (int rc = StartEngineAndBackends()) return rc;
     if (int rc = StartInput()) return rc;
     if (int rc = LoadFirstScene()) return rc;
-    if (o_.autoplay) autoplay_ = std::make_unique<Autoplay>(*engine_, &sdks_->ads(), seed_);
+    if (o_.monkey) monkey_ = std::make_unique<Monkey>(*engine_, &sdks_->ads(), seed_, *o_.monkey);
+    else StartAutoplay();
     counterStart_ = counterLast_ = paceMark_ = SDL_GetPerformanceCounter();
     nextShot_ = o_.screenshotEvery;
     ready_ = true;
@@ -297,8 +300,37 @@ void App::Event(const SDL_Event& e) {
 
 // ---- frames ----
 
+// The scripted player starts when the game does, or takes over from wherever the monkey left it.
+void App::StartAutoplay() {
+    if (o_.autoplay && !autoplay_) autoplay_ = std::make_unique<Autoplay>(*engine_, &sdks_->ads(), o_.plays, seed_);
+}
+
+// What the game holds each time a play reaches the house after its intro: every play is
+// alike there, so these stay flat after the first.
+void App::ReportPlays() {
+    if (!autoplay_ || o_.plays < 2 || autoplay_->HousesEntered() <= playsReported_) return;
+    playsReported_ = autoplay_->HousesEntered();
+    long pages = 0, residentPages = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &residentPages) != 2) residentPages = 0;
+        std::fclose(f);
+    }
+    std::string line = "soak: play " + std::to_string(playsReported_) + ": objects " +
+                       std::to_string(engine_->Objects().size()) + ", sequences " +
+                       std::to_string(engine_->Sequences().Running().size()) + ", textures " +
+                       std::to_string(renderer_->Sprites().Count()) + ", memory " +
+                       std::to_string(residentPages * (sysconf(_SC_PAGESIZE) / 1024)) + " KB";
+    Log::SetStderr(false);
+    Log::Info(line);
+    Log::SetStderr(true);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 void App::QueueInput(std::uint64_t frame) {
     if (replay_) pending_ = replay_->Take(frame);
+    if (monkey_ && !monkey_->Done()) monkey_->BeforeFrame(pending_);
+    else if (monkey_) StartAutoplay();
     if (autoplay_) autoplay_->BeforeFrame(pending_);
     for (const engine::PointerEvent& e : pending_) {
         engine_->QueuePointer(e);
@@ -343,6 +375,7 @@ bool App::Frame() {
     // still draws: a full-screen ad is up over the scene.
     if (!o_.headless) Render();
     if (frames_ == 1) LogStartTime();
+    ReportPlays();
     TakeScreenshotsDue();
     if (Over()) return false;
     Pace();
@@ -365,6 +398,7 @@ void App::TakeScreenshotsDue() {
 
 bool App::Over() const {
     if (autoplay_ && autoplay_->Finished()) return true;
+    if (monkey_ && monkey_->Done() && !o_.autoplay) return true;
     if (o_.frames) return frames_ >= static_cast<std::uint64_t>(*o_.frames);
     if (!o_.seconds && replay_ && replay_->End()) return frames_ >= *replay_->End();
     // Real time (simulated with --dt): game time stands still while a full-screen ad is up.
@@ -389,6 +423,12 @@ void App::Pace() {
 // The player's one line of result on stdout (and in the log file); a player that got stuck
 // makes the run fail.
 void App::FinishAutoplay() {
+    if (monkey_) {
+        Log::SetStderr(false);
+        Log::Info(monkey_->Summary());
+        Log::SetStderr(true);
+        std::printf("%s\n", monkey_->Summary().c_str());
+    }
     if (!autoplay_) return;
     std::string summary = autoplay_->Summary();
     Log::SetStderr(false);
@@ -420,6 +460,7 @@ int App::Cleanup() {
     // components may still talk to the SDKs and backends as they go. Then the SDK stand-ins,
     // which unhook themselves from the engine, then the engine.
     autoplay_.reset();
+    monkey_.reset();
     if (engine_) engine_->DestroyAll();
     // The plugin lets go of its Java objects while the bridge is still there.
     QPlugins::Core::QSDK::Shutdown();

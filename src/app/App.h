@@ -36,6 +36,7 @@ class Window;
 namespace app {
 
 class Autoplay;
+class Monkey;
 
 // Exit codes: 0 the run ended as asked, 1 it could not start or finish, 2 a bad command line.
 inline constexpr int kExitFailure = 1;
@@ -70,6 +71,8 @@ private:
     void StartPluginPanel();
     void PrepareSprites();
     void FinishAutoplay();
+    void StartAutoplay();
+    void ReportPlays();
 
     void QueueInput(std::uint64_t frame);
     bool FixedSteps() const;  // frame times from --dt or a recording, not the clock
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<sdk::StandIns> sdks_;  // after the engine: goes before it
     std::unique_ptr<sdk::IJavaBridge> java_;  // only on Android
     std::unique_ptr<sdlback::GuiLayer> gui_;
+    std::unique_ptr<Monkey> monkey_;      // --monkey; before the scripted player
     std::unique_ptr<Autoplay> autoplay_;  // --autoplay; goes before the scene and the SDKs
     sdlback::PointerInput pointer_;
     InputRecorder recorder_;
@@ -105,6 +109,7 @@ private:
     double nextShot_ = 0;
     int shotIndex_ = 0;
     std::uint64_t counterStart_ = 0, counterLast_ = 0, paceMark_ = 0;
+    int playsReported_ = 0;
     bool ready_ = false;
     bool quit_ = false;
     int exitCode_ = 0;

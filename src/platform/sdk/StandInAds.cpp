@@ -168,7 +168,7 @@ void StandInAds::FinishClose() {
     Showing closed = std::exchange(showing_, {});
     // The game reads the resume before the closing: that is the order a phone reports them in.
     engine_.SetPaused(false);
-    closed.format->hidden->Invoke(closed.unit, closed.info);
+    if (!closed.format->settings->closeLost) closed.format->hidden->Invoke(closed.unit, closed.info);
 }
 
 FullscreenFormat StandInAds::FullscreenShowing() const {
