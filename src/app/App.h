@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,7 @@ class Window;
 namespace app {
 
 class Autoplay;
+class Monkey;
 
 // Exit codes: 0 the run ended as asked, 1 it could not start or finish, 2 a bad command line.
 inline constexpr int kExitFailure = 1;
@@ -65,6 +67,8 @@ private:
     int StartEngineAndBackends();
     void StartAudio();
     void ReportSound();
+    bool StartFromRecordedSettings(const std::map<std::string, int>& recorded, std::string& error);
+    double AdAutoClose() const;  // how long a full-screen ad stays up before it closes itself
     int StartInput();
     int LoadFirstScene();
     void StartPluginPanel();
@@ -72,6 +76,8 @@ private:
     bool Draws() const;
     void PrepareOtherScenes();
     void FinishAutoplay();
+    void StartAutoplay();
+    void ReportPlays();
 
     void QueueInput(std::uint64_t frame);
     bool FixedSteps() const;  // frame times from --dt or a recording, not the clock
@@ -98,12 +104,14 @@ private:
     std::unique_ptr<sdk::StandIns> sdks_;  // after the engine: goes before it
     std::unique_ptr<sdk::IJavaBridge> java_;  // only on Android
     std::unique_ptr<sdlback::GuiLayer> gui_;
+    std::unique_ptr<Monkey> monkey_;      // --monkey; before the scripted player
     std::unique_ptr<Autoplay> autoplay_;  // --autoplay; goes before the scene and the SDKs
     sdlback::PointerInput pointer_;
     InputRecorder recorder_;
     std::optional<InputReplay> replay_;
     std::vector<engine::PointerEvent> pending_;  // live input for the next frame
     std::string dataDir_;
+    std::map<std::string, int> startSettings_;
     std::uint64_t seed_ = 0;
     std::uint64_t frames_ = 0;   // frames run
     std::uint64_t drawnAt_ = 0;  // the frame last drawn, 0 for none
@@ -113,6 +121,7 @@ private:
     int preparedAfterLoad_ = 0;
     std::FILE* frameTimes_ = nullptr;  // --frame-times
     std::uint64_t frameMark_ = 0;
+    int playsReported_ = 0;
     bool ready_ = false;
     bool quit_ = false;
     int exitCode_ = 0;

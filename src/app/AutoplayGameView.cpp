@@ -9,7 +9,10 @@
 #include "shell/C_GameMananger.h"
 #include "shell/C_HauseMananger.h"
 #include "shell/C_ReturnButton.h"
+#include "shell/C_ReturnButtonHause.h"
 #include "shell/C_StartButton.h"
+#include "shell/C_StartMananger.h"
+#include "shell/ParentGate.h"
 
 namespace app {
 
@@ -73,6 +76,23 @@ C_StartButton* AutoplayGameView::PlayButton() const {
     return nullptr;
 }
 
+namespace {
+
+engine::GameObject* CloseKeyUnder(engine::GameObject& o) {
+    if (const auto* key = o.GetComponent<ParentGateKey>(); key && key->m_digit == -1) return &o;
+    for (engine::GameObject* child : o.Children())
+        if (engine::GameObject* found = CloseKeyUnder(*child)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* AutoplayGameView::OpenGateCloseKey() const {
+    const C_StartMananger* menu = Scene().menu;
+    ParentGate* gate = menu ? menu->c_parentGate : nullptr;
+    return gate && gate->IsOpen() ? CloseKeyUnder(gate->gameObject()) : nullptr;
+}
+
 C_HauseMananger* AutoplayGameView::House() const { return Scene().house; }
 
 C_ButtonHause* AutoplayGameView::Navigation() const { return Scene().navigation; }
@@ -84,6 +104,11 @@ C_ButtonHauseArrow* AutoplayGameView::Arrow(int direction) const {
 }
 
 C_ReturnButton* AutoplayGameView::ReturnButton() const { return Scene().returnButton; }
+
+engine::GameObject* AutoplayGameView::HomeButton() const {
+    auto* home = engine_.FindObjectOfType<C_ReturnButtonHause>();
+    return home ? &home->gameObject() : nullptr;
+}
 
 engine::GameObject* AutoplayGameView::Celebration() const {
     engine::GameObject* o = Scene().celebration;
@@ -101,6 +126,11 @@ bool AutoplayGameView::Switching() const {
 }
 
 bool AutoplayGameView::CoverUp() const { return Shown(Scene().cover); }
+
+bool AutoplayGameView::MenuShown() const {
+    const C_GameMananger* g = Game();
+    return g && Shown(g->mh_startLevel);
+}
 
 bool AutoplayGameView::MenuReady() const {
     const C_StartButton* play = PlayButton();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
@@ -97,6 +98,11 @@ bool ReadOgg(std::ifstream& in, std::uint64_t fileSize, ClipHeader& out, std::st
 }  // namespace
 
 bool ReadClipHeader(const std::string& file, ClipHeader& out, std::string& problem) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        problem = "is a folder, not a sound file";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         problem = "cannot be opened";
