@@ -393,6 +393,7 @@ TEST_F(SdlRendererTest, TexturesBeyondTheBudgetGoLeastRecentlyDrawnFirst) {
         renderer_->BeginFrame(Color::White());
         renderer_->DrawSprite(s, RectQuad(0, 0, 50, 50), Color::White());
         renderer_->EndFrame();
+        renderer_->Tick();
     };
     draw(halves_);
     draw(other);

@@ -351,7 +351,8 @@ void App::ReportPlays() {
                        std::to_string(engine_->Objects().size()) + ", sequences " +
                        std::to_string(engine_->Sequences().Running().size()) + ", textures " +
                        std::to_string(renderer_->Sprites().Count()) + ", memory " +
-                       std::to_string(residentPages * (sysconf(_SC_PAGESIZE) / 1024)) + " KB";
+                       std::to_string(residentPages * (sysconf(_SC_PAGESIZE) / 1024)) + " KB, texture memory " +
+                       std::to_string(renderer_->Sprites().TextureBytes() / 1024) + " KB";
     Log::SetStderr(false);
     Log::Info(line);
     Log::SetStderr(true);
@@ -412,6 +413,7 @@ bool App::Frame() {
     engine_->Frame(dt, FixedSteps() ? -1.0 : RealSeconds());
     ++frames_;
     ReportSound();
+    renderer_->Tick();
     // Headless, only screenshots draw: drawing changes nothing of the game. A paused window
     // still draws: a full-screen ad is up over the scene.
     if (!o_.headless) Render();

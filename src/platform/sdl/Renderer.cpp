@@ -142,7 +142,6 @@ void Renderer::DrawText(const std::string& text, float pixelHeight, engine::Vec2
 
 void Renderer::EndFrame() {
     ++framesDrawn_;
-    sprites_->EndFrame();
     texts_->EndFrame();
     if (surface_) {
         SDL_RenderFlush(renderer_);

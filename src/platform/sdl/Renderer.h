@@ -37,6 +37,9 @@ public:
     void DrawText(const std::string& text, float pixelHeight, engine::Vec2 anchor, engine::Color color,
                   engine::TextAlign align) override;
     void EndFrame() override;
+    // Once a frame the game runs, drawn or not, so a run that draws now and then (screenshots)
+    // still lets the pictures it drew long ago go.
+    void Tick() { sprites_->Tick(); }
     // The last frame drawn; in a window, only one drawn after CaptureNextFrame.
     bool SaveScreenshot(const std::string& pngPath) override;
     void CaptureNextFrame() { capture_ = true; }

@@ -251,7 +251,7 @@ void SpriteTextures::Finish() {
     }
 }
 
-void SpriteTextures::EndFrame() {
+void SpriteTextures::Tick() {
     if (++frame_ % kSweepFrames == 0) Sweep(kSweepFrames);
 }
 

@@ -60,9 +60,10 @@ public:
     void Upload(double seconds);
     // Every raster asked for so far made into a texture (start-up, tests).
     void Finish();
-    // Now and then lets go of textures not drawn for a while whose picture has been drawn at
-    // another size since, and of the least recently drawn beyond the budget.
-    void EndFrame();
+    // Once a frame the game runs, drawn or not: how long ago a texture was drawn is counted in
+    // these. Now and then lets go of textures not drawn for a while whose picture has been drawn
+    // at another size since.
+    void Tick();
     void Sweep(std::uint64_t frames);
 
     // The raster size of a picture of `worldSize` units drawn `onScreen` pixels large.
