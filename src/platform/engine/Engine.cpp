@@ -409,7 +409,7 @@ void Engine::RunGui() {
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->IsActiveAndEnabled()) c->OnGUI();
+        if (c && c->drawsGui_ && c->IsActiveAndEnabled()) c->OnGUI();
     }
     gui_->EndFrame();
 }

@@ -181,7 +181,8 @@ public:
     // The screen's size or the safe area changed (Engine::SetSafeArea): what lays itself out
     // by the view does it again.
     virtual void OnViewChanged() {}
-    virtual void OnGUI() {}
+    // The default draws nothing, and the GUI pass then leaves the component out.
+    virtual void OnGUI() { drawsGui_ = false; }
 
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const { return object_->transform; }
@@ -222,6 +223,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool updates_ = true;         // false once the default Update has run
+    bool drawsGui_ = true;        // false once the default OnGUI has run
     std::string typeName_;
     std::map<std::string, MessageHandler, std::less<>> messages_;
 };
