@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <unistd.h>
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -540,8 +539,10 @@ int App::Run(int argc, char** argv) {
 #ifdef __GLIBC__
     // Pictures are made on worker threads and freed on this one, megabytes at a time. Left to
     // itself glibc raises its mmap threshold after the first such free and keeps later pictures
-    // in its heaps, where freed memory is not given back.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // in its heaps, where freed memory is not given back. Below a few megabytes they stay in
+    // the heaps: the software renderer makes a turned picture's copy on every draw, and fresh
+    // pages for each would cost more than the drawing.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseOptions(args);
