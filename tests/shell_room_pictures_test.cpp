@@ -199,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TileCase{E_Level::tableCabinet, "table_cabinet"}, TileCase{E_Level::trash, "trash"},
                       TileCase{E_Level::bed, "bed"}, TileCase{E_Level::cupboard, "cupboard"},
                       TileCase{E_Level::shelf, "shelf"}, TileCase{E_Level::stairs, "stairs"},
-                      TileCase{E_Level::tableLoft, "tableLoft"}),
+                      TileCase{E_Level::tableLoft, "tableLoft"}, TileCase{E_Level::dishes, "dishes"},
+                      TileCase{E_Level::window, "window"}, TileCase{E_Level::mirror, "mirror"},
+                      TileCase{E_Level::floor, "floor"}, TileCase{E_Level::cleaning, "cleaning"}),
     [](const auto& tp) { return app::LevelName(tp.param.level); });
 
 // A finished room's dot turns done as its celebration starts, the others stay as they were, and
