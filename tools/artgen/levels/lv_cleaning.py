@@ -1,10 +1,12 @@
 """Loft cleaning level: cobwebs hang in the loft's corners and come off with a sponge on a stick;
 then mud spots on the dusty floor are swept away with a broom. The background is wider and
-taller than 16:9 so it fills the view of wide phones and of 4:3 tablets too."""
+taller than 16:9 so it fills the view of wide phones and of 4:3 tablets too; the tie beam, where
+the cobwebs hang, is a piece of its own over it, for the house's tile."""
 import math
 
 from lkit import *
 from layout import U
+from pieces import piece
 import dirt
 import wipes
 import rooms
@@ -53,12 +55,8 @@ def background(p):
             p.line(peak_x + off, top, low_x + off, floor_b, darken(wood, 0.2), sw=6, op=0.8)
         p.line(peak_x, top, low_x, floor_b, OL, sw=8)
         p.line(peak_x - side * 14, top, low_x - side * 14, floor_b, lighten(wood, 0.25), sw=8)
-    # tie beam and king post
-    p.rect(ux(-EAVE_X) - 40, uy(BEAM_Y[1]), (EAVE_X * 2) * U + 80, (BEAM_Y[1] - BEAM_Y[0]) * U, p.g('#C9803F', 0.2, 0.1), rx=8)
-    p.line(ux(-EAVE_X), uy(BEAM_Y[1]) + 12, ux(EAVE_X), uy(BEAM_Y[1]) + 12, '#FFFFFF', sw=4, op=0.3)
+    # the king post, standing on the tie beam
     p.rect(ux(-POST_HALF), top - 10, POST_HALF * 2 * U, uy(BEAM_Y[1]) - top + 10, p.g('#C9803F', 0.2, 0.1), rx=6)
-    for x in (-1.0, -0.45, 0.45, 1.0):
-        p.circle(ux(x), uy((BEAM_Y[0] + BEAM_Y[1]) / 2), 7, darken('#C9803F', 0.3), sw=0)
     rooms.round_window(p, ux(0.0), uy(0.36), 0.2 * U)
     trunk(p, ux(-1.45), uy(FLOOR_Y - 0.03))
     # the floor: old planks, a little dusty
@@ -80,6 +78,14 @@ def background(p):
         p.circle(x, yy, 3 + (i % 3), dirt.DUST, sw=0, op=0.55)
     for x in (ux(-2.0), ux(-0.9), ux(1.9)):
         dirt.puff(p, x, floor_b + 26, 20, op=0.75)
+
+
+def beam(p):
+    """The tie beam between the roof slopes, with its bolts."""
+    p.rect(ux(-EAVE_X) - 40, uy(BEAM_Y[1]), (EAVE_X * 2) * U + 80, (BEAM_Y[1] - BEAM_Y[0]) * U, p.g('#C9803F', 0.2, 0.1), rx=8)
+    p.line(ux(-EAVE_X), uy(BEAM_Y[1]) + 12, ux(EAVE_X), uy(BEAM_Y[1]) + 12, '#FFFFFF', sw=4, op=0.3)
+    for x in (-1.0, -0.45, 0.45, 1.0):
+        p.circle(ux(x), uy((BEAM_Y[0] + BEAM_Y[1]) / 2), 7, darken('#C9803F', 0.3), sw=0)
 
 
 def trunk(p, cx, base):
@@ -148,7 +154,10 @@ def _dust(frame):
     return draw
 
 
+BEAM_PIECE, BEAM_PIECE_AT = piece(BW, BH, (466, 298, 2014, 358), beam)
+
 ART = {'background': (BW, BH, background, False),
+       'beam': BEAM_PIECE,
        'cobweb_corner': (WEB, WEB, cobweb_corner, False),
        'cobweb_round': (WEB, WEB, cobweb_round, False),
        'sponge': (SPW, SPH, sponge, False),
@@ -160,6 +169,6 @@ for i in range(DUST_FRAMES):
 
 SPONGE_TIP = (0.0, round((SPH / 2 - SPONGE_TIP_UY) / U, 3))
 BROOM_TIP = (0.0, round((BRH / 2 - BROOM_TIP_UY) / U, 3))
-SHEET = {'start': [('background', 0, 0), ('sponge', 1.46, -0.15), ('broom', 1.43, 0.45)]}
+SHEET = {'start': [('background', 0, 0), ('beam',) + BEAM_PIECE_AT, ('sponge', 1.46, -0.15), ('broom', 1.43, 0.45)]}
 NOTES = {'sponge tip (local)': SPONGE_TIP, 'broom tip (local)': BROOM_TIP,
-         'beam': BEAM_Y, 'eaves x': EAVE_X, 'dust frames': DUST_FRAMES}
+         'beam': BEAM_Y, 'eaves x': EAVE_X, 'dust frames': DUST_FRAMES, 'beam piece': BEAM_PIECE_AT}
