@@ -147,9 +147,10 @@ protected:
     LevelRig rig_{LevelSetup().Seed(3)};
 };
 
-// The dirty picture shows only what the level starts with, and everything seen at the start
-// that the level takes out of sight; the clean picture shows only what the level leaves, and
-// all of it that is seen at the end. (A tile may show what has gone beside the screen, such
+// The dirty picture shows only what the level starts with or brings out to be cleaned before it
+// is won (the loft's mud grows once the cobwebs are gone), and everything seen at the start that
+// the level takes out of sight; the clean picture shows only what the level leaves, and all of
+// it that is seen at the end. (A tile may show what has gone beside the screen, such
 // as the toy boxes that slide away full, or the frames the picture strip has scrolled on.)
 TEST_P(RoomPictures, ShowTheRoomAsTheLevelStartsAndLeavesIt) {
     const E_Level level = GetParam().level;
@@ -170,11 +171,17 @@ TEST_P(RoomPictures, ShowTheRoomAsTheLevelStartsAndLeavesIt) {
     const Names& atStart = start.names;
     ASSERT_FALSE(atStart.empty()) << "no pictures of " << folder << " in the level";
     Seen end;
+    Names played;  // shown at some moment of the play
     ASSERT_TRUE(rig_.RunStrategy(level, 30000, [&] {
-        if (!rig_.Switching()) return false;
+        if (!rig_.Switching()) {
+            played.merge(SeenInLevel(*group, folder).present);
+            return false;
+        }
         end = SeenInLevel(*group, folder);  // the level won, the game about to leave it
         return true;
     })) << "the level was never won";
+    Names mess = start.present;
+    mess.merge(Minus(played, end.present));
     const Names& atEnd = end.names;
     // tools/artgen/house/capture.py reads these lines to lay the tiles out.
     if (std::getenv("TIDY_PRINT_ROOM_STATES"))
@@ -183,8 +190,8 @@ TEST_P(RoomPictures, ShowTheRoomAsTheLevelStartsAndLeavesIt) {
     ASSERT_EQ(dirty.level, folder) << dirty.file << " is not drawn from its level's pictures";
     ASSERT_EQ(clean.level, folder) << clean.file << " is not drawn from its level's pictures";
 
-    EXPECT_EQ(Join(Minus(Things(dirty.shows), Things(start.present))), "(none)")
-        << dirty.file << " shows what the level does not start with; it starts with:" << start.Where();
+    EXPECT_EQ(Join(Minus(Things(dirty.shows), Things(mess))), "(none)")
+        << dirty.file << " shows what the level neither starts with nor cleans away; it starts with:" << start.Where();
     EXPECT_EQ(Join(Minus(clean.shows, end.present)), "(none)")
         << clean.file << " shows what the level does not leave; it leaves:" << end.Where();
     EXPECT_EQ(Join(Minus(Minus(atEnd, clean.shows), clean.leavesOut)), "(none)")

@@ -57,17 +57,19 @@ def _items(panel):
                it[6] if len(it) > 6 else '')
 
 
-def _inside(x, y, crop):
-    return crop is None or (crop[0] <= x <= crop[1] and crop[2] <= y <= crop[3])
+def _reaches(x, y, w, h, s, crop):
+    half_w, half_h = w * s / 2 / U, h * s / 2 / U
+    return crop is None or (x + half_w > crop[0] and x - half_w < crop[1] and y + half_h > crop[2] and y - half_h < crop[3])
 
 
 def _gather(folder, panel, left_out, crop=None):
     items = []
     for name, x, y, s, rot, op, flips in _items(panel):
-        if name in left_out or not _inside(x, y, crop):
+        if name in left_out:
             continue
         w, h, defs, body = _load(folder, name)
-        items.append((name, x, y, s, rot, op, flips, w, h, defs, body))
+        if _reaches(x, y, w, h, s, crop):
+            items.append((name, x, y, s, rot, op, flips, w, h, defs, body))
     return items
 
 
@@ -87,8 +89,8 @@ def tile(folder, panel, dirty, left_out=(), box=None, crop=None, size=(SIZE, SIZ
     sheet), naming on its root the level's pictures that it leaves out on purpose. `box` (world
     left, right, bottom, top) is fitted into the tile, standing on its bottom; a tile's two looks
     usually share one box, so nothing changes size when the tile turns clean. With `crop` (a world
-    rectangle) the tile shows that part of the level: what has its middle outside is left out, and
-    what reaches beyond it is cut at the tile's edge."""
+    rectangle) the tile shows that part of the level: what lies wholly outside is left out, and
+    what reaches beyond it is cut at the tile's edge (so a crop should fill the tile's shape)."""
     items = _gather(folder, panel, left_out, crop)
     left, right, bottom, top = box or bounds(folder, panel, left_out, crop)
     width, height = size

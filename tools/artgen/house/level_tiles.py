@@ -32,6 +32,12 @@ def _pictures(hung):
     return items
 
 
+# The loft cleaning level: its mud grows on the floor only when the cobwebs are gone, at places
+# such as these in front of the chest (which spot gets which picture is dealt at random).
+_LOFT_CORNER = (-1.85, -0.3, -0.38, 0.8)
+_LOFT_MUD = [('mud_1', -1.3, -0.2), ('mud_0', -0.75, -0.2)]
+
+
 def _tile(level, dirty, clean, left_out=(), crop=None, each=False):
     return dict(level=level, dirty=dirty, clean=clean, left_out=list(left_out), crop=crop, each=each)
 
@@ -55,9 +61,9 @@ TILES = {
     'cupboard': _tile('cupboard', 'start', 'end'),
     'mirror': _tile('mirror', 'start', 'end', ['sponge', 'shelf']),
     'floor': _tile('floor', 'start', 'end', ['vacuum']),
-    # The tie beam with the cobwebs that hang from it, on the loft's wall; the little one by the
-    # chest on the floor stays out of the picture.
-    'loft_cleaning': _tile('cleaning', 'start', 'end', ['sponge', 'broom'], crop=(-1.5, 1.5, 0.15, 0.85)),
+    # The loft's corner with the old chest under the tie beam: dirty, the cobwebs that hang there
+    # and the mud that the broom sweeps up once they are gone.
+    'loft_cleaning': _tile('cleaning', 'start+mud', 'end', ['sponge', 'broom'], crop=_LOFT_CORNER),
     'shelf': _tile('shelf', 'start', 'end'),
     'stairs': _tile('stairs', 'start', 'end', ['panel_steps', 'icon_step', 'icon_nail', 'icon_bolt']),
     'loft_table': _tile('table_loft', 'start', 'end'),
@@ -74,7 +80,11 @@ def draw(name):
     def panel(p):
         if not isinstance(p, str):
             return p
-        return mod.SHEET[p[6:]] if p.startswith('sheet:') else level_states.STATES[folder][p]
+        if p.startswith('sheet:'):
+            return mod.SHEET[p[6:]]
+        if p == 'start+mud':
+            return level_states.STATES[folder]['start'] + _LOFT_MUD
+        return level_states.STATES[folder][p]
 
     a, b = (from_level.bounds(folder, panel(t[state]), t['left_out'], t['crop']) for state in ('dirty', 'clean'))
     shared = (min(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), max(a[3], b[3]))

@@ -1,7 +1,7 @@
 """Loft cleaning level: cobwebs hang in the loft's corners and come off with a sponge on a stick;
 then mud spots on the dusty floor are swept away with a broom. The background is wider and
 taller than 16:9 so it fills the view of wide phones and of 4:3 tablets too; the tie beam, where
-the cobwebs hang, is a piece of its own over it, for the house's tile."""
+the cobwebs hang, and the old chest are pieces of their own over it, for the house's tile."""
 import math
 
 from lkit import *
@@ -19,6 +19,7 @@ BEAM_Y = (0.70, 0.79)               # the tie beam's lower and upper edge
 EAVE_X = 1.35                       # the roof slopes meet the beam at +-EAVE_X
 SLOPE = 0.94                        # rise of the roof per unit of x
 POST_HALF = 0.045                   # the king post's half width
+CHEST_X = -1.45                     # the old chest against the wall
 
 WEB = 300                           # cobweb canvases
 MW, MH = 260, 180                   # mud spots
@@ -58,7 +59,6 @@ def background(p):
     # the king post, standing on the tie beam
     p.rect(ux(-POST_HALF), top - 10, POST_HALF * 2 * U, uy(BEAM_Y[1]) - top + 10, p.g('#C9803F', 0.2, 0.1), rx=6)
     rooms.round_window(p, ux(0.0), uy(0.36), 0.2 * U)
-    trunk(p, ux(-1.45), uy(FLOOR_Y - 0.03))
     # the floor: old planks, a little dusty
     fl = '#C9803F'
     p.rect(0, floor_b, BW, BH - floor_b, p.g(fl, 0.12, 0.12), rx=0, sw=0)
@@ -86,6 +86,10 @@ def beam(p):
     p.line(ux(-EAVE_X), uy(BEAM_Y[1]) + 12, ux(EAVE_X), uy(BEAM_Y[1]) + 12, '#FFFFFF', sw=4, op=0.3)
     for x in (-1.0, -0.45, 0.45, 1.0):
         p.circle(ux(x), uy((BEAM_Y[0] + BEAM_Y[1]) / 2), 7, darken('#C9803F', 0.3), sw=0)
+
+
+def chest(p):
+    trunk(p, ux(CHEST_X), uy(FLOOR_Y - 0.03))
 
 
 def trunk(p, cx, base):
@@ -155,9 +159,12 @@ def _dust(frame):
 
 
 BEAM_PIECE, BEAM_PIECE_AT = piece(BW, BH, (466, 298, 2014, 358), beam)
+# the chest with its lid's bands and its shadow on the floor
+CHEST_PIECE, CHEST_PIECE_AT = piece(BW, BH, (ux(CHEST_X) - 198, uy(FLOOR_Y - 0.03) - 252, ux(CHEST_X) + 198, uy(FLOOR_Y - 0.03) + 24), chest)
 
 ART = {'background': (BW, BH, background, False),
        'beam': BEAM_PIECE,
+       'chest': CHEST_PIECE,
        'cobweb_corner': (WEB, WEB, cobweb_corner, False),
        'cobweb_round': (WEB, WEB, cobweb_round, False),
        'sponge': (SPW, SPH, sponge, False),
@@ -169,6 +176,7 @@ for i in range(DUST_FRAMES):
 
 SPONGE_TIP = (0.0, round((SPH / 2 - SPONGE_TIP_UY) / U, 3))
 BROOM_TIP = (0.0, round((BRH / 2 - BROOM_TIP_UY) / U, 3))
-SHEET = {'start': [('background', 0, 0), ('beam',) + BEAM_PIECE_AT, ('sponge', 1.46, -0.15), ('broom', 1.43, 0.45)]}
+SHEET = {'start': [('background', 0, 0), ('beam',) + BEAM_PIECE_AT, ('chest',) + CHEST_PIECE_AT, ('sponge', 1.46, -0.15), ('broom', 1.43, 0.45)]}
 NOTES = {'sponge tip (local)': SPONGE_TIP, 'broom tip (local)': BROOM_TIP,
-         'beam': BEAM_Y, 'eaves x': EAVE_X, 'dust frames': DUST_FRAMES, 'beam piece': BEAM_PIECE_AT}
+         'beam': BEAM_Y, 'eaves x': EAVE_X, 'dust frames': DUST_FRAMES, 'beam piece': BEAM_PIECE_AT,
+         'chest piece': CHEST_PIECE_AT}
