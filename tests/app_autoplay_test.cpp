@@ -89,18 +89,23 @@ struct RunResult {
     std::string out, err;
     std::vector<std::string> log;  // the data folder's log.txt, by line
     std::string input;             // what --record wrote
+    std::string settings;          // the data folder's settings.json as the run left it
 };
 
-// A headless autoplay run with a fixed seed and step into its own data folder, where ads
-// never close by themselves: only the player's press on the close button ends one.
-RunResult Play(const std::string& name, std::vector<std::string> more, const std::string& seed = "1") {
-    fs::path dir = TempDir(name);
+// Ads never close by themselves in these runs: only the player's press on the close button
+// ends one.
+const char* const kAdsFile = R"({"autoClose": 0})";
+
+// The built binary, headless, with `args`, into the data folder `dir`/data (with the stand-in
+// ads file); --record, where asked for, writes `dir`/input.txt. The log starts afresh.
+RunResult RunIn(const fs::path& dir, std::vector<std::string> args, bool record) {
     fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "ads.json") << R"({"autoClose": 0})";
-    std::vector<std::string> args = {"--headless", "--autoplay", "--seed", seed, "--dt", "0.02",
-                                     "--data-dir", (dir / "data").string(), "--record", (dir / "input.txt").string()};
-    args.insert(args.end(), more.begin(), more.end());
-    std::string cmd = TIDY_BINARY;
+    std::ofstream(dir / "data" / "ads.json") << kAdsFile;
+    fs::remove(dir / "data" / "log.txt");
+    args.insert(args.begin(), {"--headless", "--data-dir", (dir / "data").string()});
+    if (record) args.insert(args.end(), {"--record", (dir / "input.txt").string()});
+    // A run that never ends on its own fails here rather than holding the suite up.
+    std::string cmd = std::string("timeout 200 ") + TIDY_BINARY;
     for (const std::string& a : args) cmd += " '" + a + "'";
     cmd += " >'" + (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
     int status = std::system(cmd.c_str());
@@ -110,6 +115,20 @@ RunResult Play(const std::string& name, std::vector<std::string> more, const std
     r.err = Read(dir / "err.txt");
     r.log = LinesOf(Read(dir / "data" / "log.txt"));
     r.input = Read(dir / "input.txt");
+    r.settings = Read(dir / "data" / "settings.json");
+    return r;
+}
+
+std::vector<std::string> AutoplayArgs(std::vector<std::string> more, const std::string& seed = "1") {
+    std::vector<std::string> args = {"--autoplay", "--seed", seed, "--dt", "0.02"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// An autoplay run with a fixed seed and step, recorded, in a folder of its own.
+RunResult Play(const std::string& name, std::vector<std::string> more, const std::string& seed = "1") {
+    fs::path dir = TempDir(name);
+    RunResult r = RunIn(dir, AutoplayArgs(std::move(more), seed), true);
     fs::remove_all(dir);
     return r;
 }
@@ -125,7 +144,7 @@ protected:
     static const RunResult& Full() { return AutoplayRunFull(); }
 };
 
-TEST_F(AutoplayRun, PlaysFromTheLoadingScreenThroughEveryTileAndSaysHowItWent) {
+TEST_F(AutoplayRun, PlaysThroughEveryTile) {
     const RunResult& r = Full();
     ASSERT_EQ(r.code, 0) << r.err;
     std::smatch m;
@@ -151,7 +170,7 @@ TEST_F(AutoplayRun, PlaysFromTheLoadingScreenThroughEveryTileAndSaysHowItWent) {
     }
 }
 
-TEST_F(AutoplayRun, OpensEveryTileRoomByRoomAndLeavesEachLevelWithoutAStrategy) {
+TEST_F(AutoplayRun, OpensEveryTileRoomByRoom) {
     const RunResult& r = Full();
     for (int level = 1; level <= 20; ++level) {
         auto e = static_cast<E_Level>(level);
@@ -200,6 +219,39 @@ TEST_F(AutoplayRun, ASeededFixedStepRunPressesTheSameWayEveryTime) {
     EXPECT_EQ(again.input, Full().input);
 }
 
+// What the game logged, without the player's own lines, the wall-clock times and the start-up
+// time: the rest is the same in any run that plays the same way.
+std::vector<std::string> GameLines(const std::vector<std::string>& log) {
+    static const std::regex clock("[0-9]{4}-[0-9]{2}-[0-9]{2}|[0-9]{2}:[0-9]{2}:[0-9]{2}");
+    std::vector<std::string> lines;
+    for (const std::string& l : log)
+        if (l.find("autoplay: ") == std::string::npos && !l.starts_with("First frame "))
+            lines.push_back(std::regex_replace(l, clock, "T"));
+    return lines;
+}
+
+// The recording alone brings the seed, the frame size and time, the settings it began with
+// and where it ended: played back headless with --replay alone, in the folder where the
+// recorded run left its settings, it ends the same way, with the same log and settings. The
+// recorded run is not at the default frame size.
+TEST(AutoplayReplay, AWholeGameRecordingReplaysToTheSameLogAndSettings) {
+    fs::path dir = TempDir("replay");
+    RunResult played = RunIn(dir, AutoplayArgs({"--size", "1024x768"}, "2"), true);
+    ASSERT_EQ(played.code, 0) << played.err;
+    ASSERT_FALSE(played.settings.empty());
+    RunResult replayed = RunIn(dir, {"--replay", (dir / "input.txt").string()}, false);
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    std::vector<std::string> a = GameLines(played.log), b = GameLines(replayed.log);
+    EXPECT_GT(CountOf(played.log, "autoplay: won "), 5);
+    EXPECT_GT(CountOf(a, "Interstitial dismissed"), 3) << "the run saw too little to compare";
+    b.erase(std::remove_if(b.begin(), b.end(), [](const std::string& l) { return l.starts_with("warning: --replay: "); }),
+            b.end());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(played.settings, replayed.settings);
+    EXPECT_EQ(Read(dir / "data" / "settings.json.before-replay"), played.settings) << "what the folder held is kept";
+    fs::remove_all(dir);
+}
+
 void ExpectEveryLevelWithAStrategyWon(const RunResult& r) {
     ASSERT_EQ(r.code, 0) << r.err;
     int withStrategy = 0;
@@ -223,11 +275,17 @@ TEST_P(AutoplaySeeds, EveryLevelWithAStrategyIsWon) {
                                                  : Play("seed" + seed, {"--seconds", "1500"}, seed));
 }
 
-// On a 4:3 tablet the scenes made for wide screens keep their sides in view and the return
-// button comes in from the screen's edge: every level can still be played and left.
-TEST(AutoplayScreens, OnA4By3TabletEveryLevelWithAStrategyIsWon) {
-    ExpectEveryLevelWithAStrategyWon(Play("tablet", {"--seconds", "1500", "--size", "1024x768"}));
+// On a 4:3 tablet the scenes made for wide screens keep their sides in view, on a wide phone
+// the view is wider, and the return button comes in from the screen's edge: every level can
+// still be played and left.
+class AutoplayScreens : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AutoplayScreens, EveryLevelWithAStrategyIsWon) {
+    ExpectEveryLevelWithAStrategyWon(Play(std::string("size") + GetParam(), {"--seconds", "1500", "--size", GetParam()}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AutoplayScreens, ::testing::Values("1024x768", "2400x1080"),
+                         [](const auto& size) { return std::string(size.param); });
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySeeds, ::testing::Values("1", "2", "3"));
 
@@ -436,7 +494,7 @@ protected:
     app::LevelStrategies::Factory previous_;
 };
 
-TEST_P(AutoplayStrategyFlow, TheStrategyPlaysOnlyWhileItsLevelIsReady) {
+TEST_P(AutoplayStrategyFlow, Plays) {
     const StrategyCase& c = GetParam();
     app::Autoplay player(*engine_, nullptr);
     ASSERT_TRUE(RunUntil(player, c.untilLine, 200, c.winsBefore)) << "never logged: " << c.untilLine;
@@ -464,7 +522,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "autoplay: 1 levels won, finale reached",
                      {"autoplay: playing dishes", "autoplay: dishes played; waiting for its win",
                       "autoplay: won dishes (1 won)"}},
-        StrategyCase{"ANoWinIsLeftThroughTheReturnButton", false, 0, "autoplay: opening tile 1 (fridge) in room 0",
+        StrategyCase{"ANoWinIsLeft", false, 0, "autoplay: opening tile 1 (fridge) in room 0",
                      "autoplay: 0 levels won, finale not reached",
                      {"autoplay: waited 60 s for dishes to report its win; leaving it through the return button",
                       "autoplay: left dishes through the return button"}}),
@@ -474,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
 // back to the house and wins the dishes level from there.
 class AutoplayTakeover : public AutoplayStrategyFlow {};
 
-TEST_P(AutoplayTakeover, GetsBackToTheHouseAndWinsALevel) {
+TEST_P(AutoplayTakeover, WinsALevel) {
     const StrategyCase& c = GetParam();
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) engine_->Frame(0.02f);
@@ -569,7 +627,7 @@ public:
     void OnPointerUp() override { ups.push_back(engine::Time::FrameCount()); }
 };
 
-TEST_F(AutoplayFingerTest, ATapHoldsThenLetsGoAndTheNextWaitsForTheFrameAfter) {
+TEST_F(AutoplayFingerTest, TapHoldsThenLetsGo) {
     engine::GameObject* box = h.engine.CreateObject("Box");
     box->transform.localPosition = {0.5f, 0, 0};
     box->AddComponent<engine::BoxCollider>()->size = {0.4f, 0.4f, 0.2f};

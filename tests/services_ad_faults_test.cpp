@@ -100,7 +100,7 @@ TEST(AdFaults, EveryLoadFailingIsRetriedOnTheBackOffScheduleAllHour) {
     EXPECT_EQ(r.Count("Interstitial loaded"), 0);
 }
 
-TEST(AdFaults, EveryDisplayFailingLeavesNoAdUpAndTheGameAsksAgainAllHour) {
+TEST(AdFaults, DisplayFailuresLeaveNoAdUp) {
     testing_support::TempDir dir("tidy-adfaults-display");
     HourRun r = PlayAnHour(dir, R"({"displayFail": true, "autoClose": 0})");
     ASSERT_EQ(r.code, 0) << r.out;

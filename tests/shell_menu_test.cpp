@@ -25,6 +25,7 @@
 #include "shell/C_StartButton.h"
 #include "shell/C_StartMananger.h"
 #include "shell/ParentGate.h"
+#include "shell/ViewFit.h"
 #include "shell/WidthAuto.h"
 #include "support/Fakes.h"
 #include "support/Harness.h"
@@ -122,7 +123,7 @@ protected:
 
 const std::vector<std::string> kButtons = {"Menu/BorderLeft/Quit", "Menu/Border/Rate", "Menu/Border/Site", "Menu/Play"};
 
-TEST_F(MenuTest, ShippedMenuHasFourButtonsOfTheFourKindsAndPlaySelectsTheIntro) {
+TEST_F(MenuTest, ShippedMenuHasFourButtons) {
     ASSERT_EQ(menu->c_startButton.size(), 4u);
     ASSERT_EQ(menu->mh_button.size(), 4u);
     ASSERT_EQ(menu->ac_moveButton.size(), 4u);
@@ -157,7 +158,7 @@ TEST_F(MenuTest, PressesDuringTheSlideInDoNothing) {
     EXPECT_TRUE(AllButtons(true));
 }
 
-TEST_F(MenuTest, SlideInEndsOnTheCurvesLastValuesAlongXForThreeAndYForPlay) {
+TEST_F(MenuTest, SlideInEndsOnTheCurves) {
     GameObject* quit = Button("Menu/BorderLeft/Quit");
     GameObject* play = Button("Menu/Play");
     float quitY = quit->transform.localPosition.y;
@@ -182,7 +183,7 @@ void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuPressTest : public MenuTest, public ::testing::WithParamInterface<PressCase> {};
 
-TEST_P(MenuPressTest, AnActiveButtonDoesItsOwnThingAndNoOther) {
+TEST_P(MenuPressTest, DoesItsOwnThing) {
     const PressCase& c = GetParam();
     menu->StartGame();
     h.StepSeconds(1.1);
@@ -270,7 +271,7 @@ TEST_F(MenuTest, ReturnButtonKindDoesNothingEvenWhenActive) {
     EXPECT_FALSE(menu->IsRunning("IEDiactivButton"));
 }
 
-TEST_F(MenuTest, PlayLocksTheMenuAtOnceSwitchesToTheIntroAndSlidesTheButtonsOut) {
+TEST_F(MenuTest, PlayLocksTheMenu) {
     menu->StartGame();
     h.StepSeconds(1.1);
     TapButton("Menu/Play");
@@ -341,7 +342,7 @@ TEST_P(MenuLayoutTest, ButtonsEndInsideTheScreen) {
 }
 
 // The open gate's keys and close button sit whole on the screen and above the banner.
-TEST_P(MenuLayoutTest, ParentGateKeysAreOnTheScreenAboveTheBanner) {
+TEST_P(MenuLayoutTest, GateKeysOnScreen) {
     constexpr float kBannerTop = -0.78f;
     menu->StartGame();
     h.StepSeconds(1.1);
@@ -381,7 +382,7 @@ void PrintTo(const AnchorCase& c, std::ostream* os) {
 
 class BorderAutoTest : public ::testing::TestWithParam<AnchorCase> {};
 
-TEST_P(BorderAutoTest, OnlyTheMiddleAnchorsMoveTheObjectAndOnlyAlongX) {
+TEST_P(BorderAutoTest, MiddleAnchorsMoveAlongX) {
     const AnchorCase& c = GetParam();
     engine::EngineConfig config = Harness::DefaultConfig();
     config.screenWidth = c.width;
@@ -433,7 +434,7 @@ struct WidthCase {
 };
 class WidthAutoTest : public ::testing::TestWithParam<WidthCase> {};
 
-TEST_P(WidthAutoTest, StretchesOnlyXByTheAspectOverTheReferenceRatio) {
+TEST_P(WidthAutoTest, StretchesOnlyX) {
     engine::EngineConfig config = Harness::DefaultConfig();
     config.screenWidth = GetParam().width;
     config.screenHeight = GetParam().height;
@@ -450,5 +451,52 @@ TEST_P(WidthAutoTest, StretchesOnlyXByTheAspectOverTheReferenceRatio) {
 INSTANTIATE_TEST_SUITE_P(Screens, WidthAutoTest,
                          ::testing::Values(WidthCase{1280, 720, 1.0f}, WidthCase{1024, 768, 0.75f},
                                            WidthCase{2340, 1080, 1.21875f}));
+
+// A banner that comes after the menu was laid out: the view widens, the background stretches
+// to it and the pinned buttons move out to its new edges; an anchor never placed stays put.
+TEST(ScreenLayout, FollowsTheViewWhenABannerComesAndGoes) {
+    Harness h;
+    h.camera->minHalfWidth = 1.7778f;
+    GameObject* back = h.engine.CreateObject("Background");
+    back->AddComponent<WidthAuto>();
+    auto* right = h.engine.CreateObject("Right")->AddComponent<C_BorderAuto>();
+    right->me_position = ScreenAnchor::middleRight;
+    auto* unplaced = h.engine.CreateObject("Unplaced")->AddComponent<C_BorderAuto>();
+    unplaced->me_position = ScreenAnchor::middleLeft;
+    h.Step();
+    right->StartGame();
+    EXPECT_NEAR(back->transform.localScale.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(right->transform().Position().x, 1.7778f, 1e-3f);
+    h.engine.SetSafeArea({.bottom = 72});
+    float halfWidth = 1280.0f / 648.0f;
+    EXPECT_NEAR(back->transform.localScale.x, halfWidth / 1.77778f, 1e-3f);
+    EXPECT_NEAR(right->transform().Position().x, halfWidth, 1e-3f);
+    EXPECT_FLOAT_EQ(unplaced->transform().Position().x, 0);
+    h.engine.SetSafeArea({});
+    EXPECT_NEAR(right->transform().Position().x, 1.7778f, 1e-3f);
+}
+
+// The house keeps room for the navigation column on a 4:3 tablet: moved left just enough,
+// and back where it was authored once the view is wide enough.
+TEST(ScreenLayout, ViewFitMovesTheContentOnlyAsFarAsTheMarginsNeed) {
+    engine::EngineConfig config = Harness::DefaultConfig();
+    config.screenWidth = 1024;
+    config.screenHeight = 768;
+    Harness h(config);
+    h.camera->minHalfWidth = 1.7778f;
+    GameObject* house = h.engine.CreateObject("House");
+    house->transform.localPosition.x = 0.1f;
+    auto* fit = house->AddComponent<ViewFit>();
+    fit->m_left = -1.5f;
+    fit->m_right = 1.5f;
+    fit->m_marginRight = 0.52f;
+    h.Step();
+    EXPECT_NEAR(house->transform.localPosition.x, 1.7778f - 0.52f - 1.5f, 1e-4f) << "its right edge at the margin";
+    h.engine.SetScreenSize(2400, 1080);
+    EXPECT_NEAR(house->transform.localPosition.x, 0.1f, 1e-4f) << "room enough: where it was authored";
+    fit->m_marginLeft = 2.0f;  // no room at all: centred in what there is
+    h.engine.SetScreenSize(1280, 720);
+    EXPECT_NEAR(house->transform.localPosition.x, (2.0f - 0.52f) / 2, 1e-4f);
+}
 
 }  // namespace

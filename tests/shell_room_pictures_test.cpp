@@ -152,7 +152,7 @@ protected:
 // the level takes out of sight; the clean picture shows only what the level leaves, and all of
 // it that is seen at the end. (A tile may show what has gone beside the screen, such
 // as the toy boxes that slide away full, or the frames the picture strip has scrolled on.)
-TEST_P(RoomPictures, ShowTheRoomAsTheLevelStartsAndLeavesIt) {
+TEST_P(RoomPictures, ShowTheLevel) {
     const E_Level level = GetParam().level;
     ASSERT_TRUE(rig_.Loaded());
     auto* house = rig_.Find("House")->GetComponent<C_HauseMananger>();

@@ -24,6 +24,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Assets.h"
@@ -200,7 +201,7 @@ protected:
     Wav wav;
 };
 
-TEST_P(GameSound, IsAMonoWavOfAFittingLength) {
+TEST_P(GameSound, MonoWav) {
     const SoundAsset& c = GetParam();
     EXPECT_EQ(wav.channels, 1);
     EXPECT_TRUE(wav.rate == 22050 || wav.rate == 44100) << wav.rate << " Hz";
@@ -208,7 +209,7 @@ TEST_P(GameSound, IsAMonoWavOfAFittingLength) {
     EXPECT_LE(wav.Seconds(), c.maxSeconds);
 }
 
-TEST_P(GameSound, IsAudibleButSoft) {
+TEST_P(GameSound, Soft) {
     const SoundAsset& c = GetParam();
     const double peakDb = Db(PeakOf(wav.samples, 0, wav.samples.size()));
     const double rmsDb = Db(RmsOf(std::vector<double>(wav.samples.begin(), wav.samples.end())));
@@ -217,7 +218,7 @@ TEST_P(GameSound, IsAudibleButSoft) {
     EXPECT_GT(rmsDb, -40.0) << "next to silent";
 }
 
-TEST_P(GameSound, HasNothingShrill) {
+TEST_P(GameSound, NotShrill) {
     const double all = RmsOf(std::vector<double>(wav.samples.begin(), wav.samples.end()));
     const double high = RmsOf(Above(wav.samples, wav.rate, 8000.0));
     EXPECT_LT(20.0 * std::log10(high / all), -30.0) << "too much above 8 kHz";
@@ -226,7 +227,7 @@ TEST_P(GameSound, HasNothingShrill) {
 // A one-shot starts and ends at silence; a loop starts near zero (it is started from silence)
 // and its last sample leads into its first no more abruptly, in step or in slope, than the clip
 // moves in the few milliseconds either side of the wrap.
-TEST_P(GameSound, HasNoClickAtItsEdges) {
+TEST_P(GameSound, NoClicks) {
     const std::vector<int>& s = wav.samples;
     const std::size_t n = s.size();
     ASSERT_GT(n, 3u);
@@ -251,7 +252,7 @@ TEST_P(GameSound, HasNoClickAtItsEdges) {
     EXPECT_LE(std::max(bend(n), bend(n + 1)), 1.05 * bends) << "a kink where the loop wraps round";
 }
 
-TEST_P(GameSound, IsFoundByItsAssetPath) {
+TEST_P(GameSound, Found) {
     engine::LogCapture log;
     engine::Assets assets;
     assets.SetRoot(TIDY_ASSETS);
@@ -313,7 +314,7 @@ Decoded DecodeWithMixer(const std::string& file) {
     return d;
 }
 
-TEST_P(GameSound, SitsInItsPlaceInTheMix) {
+TEST_P(GameSound, InTheMix) {
     const SoundAsset& c = GetParam();
     engine::LogCapture log;
     engine::Assets assets;
@@ -339,8 +340,11 @@ TEST_P(GameSound, SitsInItsPlaceInTheMix) {
     EXPECT_LE(rmsDb, place->loudestRmsDb) << "too loud for its kind";
 }
 
+// "Saund/Kitchen/Fridge/Take" is "Kitchen_Fridge_Take", short enough for a ctest line.
 std::string TestName(const ::testing::TestParamInfo<SoundAsset>& info) {
-    std::string name = info.param.path;
+    std::string_view path = info.param.path;
+    if (path.starts_with("Saund/")) path.remove_prefix(std::string_view("Saund/").size());
+    std::string name(path);
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;

@@ -156,7 +156,7 @@ protected:
     void SetUp() override { Attach(); }
 };
 
-TEST_P(FloorOnScreen, TheVacuumAndEveryPlaceArePlayable) {
+TEST_P(FloorOnScreen, AllPlayable) {
     Enter();
     const auto screen = testing_support::ScreenRect();
     const auto rest = testing_support::ShapeRect(vacuum_->gameObject());

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,8 @@ private:
     int StartFiles();
     int StartEngineAndBackends();
     void StartAudio();
+    bool StartFromRecordedSettings(const std::map<std::string, int>& recorded, std::string& error);
+    double AdAutoClose() const;  // how long a full-screen ad stays up before it closes itself
     int StartInput();
     int LoadFirstScene();
     void StartPluginPanel();
@@ -99,6 +102,7 @@ private:
     std::optional<InputReplay> replay_;
     std::vector<engine::PointerEvent> pending_;  // live input for the next frame
     std::string dataDir_;
+    std::map<std::string, int> startSettings_;
     std::uint64_t seed_ = 0;
     std::uint64_t frames_ = 0;   // frames run
     std::uint64_t drawnAt_ = 0;  // the frame last drawn, 0 for none

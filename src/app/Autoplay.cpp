@@ -60,8 +60,8 @@ std::vector<engine::Vec3> PressPoints(const engine::GameObject& o) {
 
 }  // namespace
 
-Autoplay::Autoplay(engine::Engine& engine, const sdk::StandInAds* ads, int plays)
-    : engine_(engine), ads_(ads), finger_(engine), view_(engine), plays_(plays) {
+Autoplay::Autoplay(engine::Engine& engine, const sdk::StandInAds* ads, int plays, std::uint64_t seed)
+    : engine_(engine), ads_(ads), finger_(engine), view_(engine), choices_(seed), plays_(plays) {
     finger_.SetOverlayTest([this](engine::Vec2 pixel) { return AdViewAt(pixel); });
     Enter(Phase::Loading);
 }
@@ -306,7 +306,7 @@ void Autoplay::StartLevel() {
         Note("no strategy for " + LevelLabel() + "; leaving it through the return button");
         return Enter(Phase::Leaving);
     }
-    context_.emplace(engine_, finger_, level_, Time::Now());
+    context_.emplace(engine_, finger_, level_, Time::Now(), choices_);
     Note("playing " + LevelLabel());
     Enter(Phase::Level);
 }

@@ -11,8 +11,10 @@
 // plays the same way every time.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,8 +42,9 @@ public:
     // `ads` may be null (no full-screen ad can come up then). With more than one play, the
     // player starts over each time the game is back on its first scene: after the finale, or,
     // while the house cannot be finished, through the house's home button once every tile
-    // has been opened.
-    Autoplay(engine::Engine& engine, const sdk::StandInAds* ads, int plays = 1);
+    // has been opened. `seed` seeds the player's own choices (the run's seed, so a run plays
+    // the same way every time).
+    Autoplay(engine::Engine& engine, const sdk::StandInAds* ads, int plays = 1, std::uint64_t seed = 0);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
@@ -108,6 +111,7 @@ private:
     std::array<int, AutoplayGameView::kRooms> openedByRoom_{};
     std::unique_ptr<LevelStrategy> strategy_;
     std::optional<AutoplayContext> context_;
+    std::mt19937_64 choices_;
     int won_ = 0;
     bool finale_ = false;
     bool gaveUp_ = false;

@@ -103,6 +103,7 @@ struct Parser {
             return Fail("--size", "expected WIDTHxHEIGHT in pixels (16 to 8192 each), got '" + v + "'");
         o.width = w;
         o.height = h;
+        o.sizeGiven = true;
         return true;
     }
 
@@ -210,8 +211,9 @@ std::string Usage() {
            "                           or ~/.local/share/tidyhouse)\n"
            "  --log-level L            info, warning, error or off\n"
            "  --record FILE            write the pointer input with frame numbers, the seed and frame times\n"
-           "  --replay FILE            play a recording back (with its seed and frame times unless --seed or\n"
-           "                           --dt say otherwise); live input is ignored\n"
+           "  --replay FILE            play a recording back (with its seed, frame size, settings and frame\n"
+           "                           times unless --seed, --size or --dt say otherwise) until the frame it\n"
+           "                           ended on; live input is ignored\n"
            "  --offline                the device reports no internet\n"
            "  --plugin-panel           show the ad plugin's developer test panel\n"
            "  --autoplay               a scripted player plays the game through the pointer; the run ends\n"

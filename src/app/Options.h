@@ -32,6 +32,7 @@ struct Options {
     std::string dumpState;
     std::string scene;               // instead of build scene 0 (developers, tests)
     int width = 1280, height = 720;  // the window's first size; the headless frame's size
+    bool sizeGiven = false;          // --size was given (a replay takes its recording's otherwise)
 };
 
 struct ParseResult {

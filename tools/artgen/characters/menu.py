@@ -61,7 +61,8 @@ def title():
     s += cloud_union([(110, 150, 40), (160, 120, 52), (222, 140, 42)], [(80, 140, 180, 46)])
     s += sun(800, 150, 86)
     # hill and path
-    s += path("M0,600 Q480,500 960,600 L960,680 L0,680 Z", "url(#hill)")
+    s += path("M28,594 Q480,500 932,594 Q960,600 960,628 L960,648 Q960,680 928,680 L32,680 Q0,680 0,648 "
+              "L0,628 Q0,600 28,594 Z", "url(#hill)")
     s += path("M452,612 L508,612 L560,680 L400,680 Z", "#F6DDA8", OW)
     # chimney behind the roof
     s += path("M592,180 L648,180 L648,300 L592,300 Z", "url(#brick)")
@@ -185,11 +186,17 @@ def return_button():
     return svg(size, size, s, d)
 
 
+# The menu's background is stretched to the view's width (WidthAuto); a 4:3 tablet shows more
+# height, so the sky goes on above and the meadow below.
+MENU_BLEED_Y = 190
+
+
 def background():
     W, H = 1920, 1080
+    by = MENU_BLEED_Y
     d = (lin("sky", "#74C9F2", "#D6F2FF") + rad("glow", "#FFFFFF", "#FFFFFF", "50%", "50%", "50%", 0.55, 0) +
          lin("far", "#B6E69A", "#8ED277") + lin("near", "#8ED86F", "#55A846") + lin("puff", "#FFFFFF", "#E4F3FD"))
-    s = f'<rect width="{W}" height="{H}" fill="url(#sky)"/>'
+    s = f'<rect y="{-by}" width="{W}" height="{H + 2 * by}" fill="url(#sky)"/>'
     s += ellipse(960, 420, 900, 520, "url(#glow)", 0)
     # soft sunbeams from the top centre
     for i in range(-4, 5):
@@ -200,8 +207,9 @@ def background():
     s += cloud_union([(210, 210, 60), (290, 170, 78), (380, 205, 58)], [(160, 200, 270, 70)])
     s += cloud_union([(1560, 150, 50), (1630, 118, 66), (1710, 150, 50)], [(1520, 142, 230, 58)])
     s += cloud_union([(1710, 420, 36), (1760, 396, 46), (1812, 420, 36)], [(1680, 412, 160, 44)])
-    s += path("M0,760 Q300,640 620,730 Q960,820 1300,700 Q1640,600 1920,720 L1920,1080 L0,1080 Z", "url(#far)")
-    s += path("M0,880 Q420,760 860,880 Q1300,990 1920,850 L1920,1080 L0,1080 Z", "url(#near)")
+    bottom = H + by
+    s += path(f"M0,760 Q300,640 620,730 Q960,820 1300,700 Q1640,600 1920,720 L1920,{bottom} L0,{bottom} Z", "url(#far)")
+    s += path(f"M0,880 Q420,760 860,880 Q1300,990 1920,850 L1920,{bottom} L0,{bottom} Z", "url(#near)")
     # scattered flowers and grass tufts on the near hill
     spots = [(90, 960, "#FF7BAC"), (250, 1010, "#FFFFFF"), (420, 930, "#A77FE0"), (610, 1030, "#FFD23F"),
              (760, 960, "#FF7BAC"), (1180, 1010, "#FFFFFF"), (1340, 960, "#A77FE0"), (1520, 1030, "#FF7BAC"),
@@ -211,7 +219,9 @@ def background():
     for x, y in ((170, 1050), (520, 980), (980, 1050), (1260, 930), (1600, 980)):
         s += line(f"M{x-14},{y} Q{x-10},{y-22} {x-18},{y-34} M{x},{y} L{x},{y-40} M{x+14},{y} Q{x+10},{y-22} {x+18},{y-34}",
                   6, "#3E8E3A")
-    return svg(W, H, s, d)
+    for x, y, c in ((330, 1150, "#FFD23F"), (900, 1200, "#FF7BAC"), (1450, 1160, "#FFFFFF")):
+        s += line(f"M{x},{y} L{x},{y+30}", 6, "#3E8E3A") + flower(x, y, 13, c, 4)
+    return svg(W, H, s, d, bleed=(0, by))
 
 
 # The parents' gate: a dimming veil over the menu, a card, number keys and a close button. The

@@ -16,12 +16,6 @@ def arrow(p, up):
            (c - 18, c + k * 2), (c - 42, c + k * 2)]
     p.poly(pts, '#FFFFFF', sw=7)
 
-def home(p):
-    s = 160
-    round_button(p, s, '#F59A3B')
-    p.poly([(80, 36), (124, 76), (112, 76), (112, 118), (48, 118), (48, 76), (36, 76)], '#FFFFFF', sw=7)
-    p.rect(70, 90, 20, 28, '#E8553D', rx=4, sw=4)
-
 def dot(p):
     p.circle(28, 28, 20, p.g('#FFF4D6', 0.4, 0.08))
     p.circle(24, 22, 5, '#FFFFFF', sw=0, op=0.9)
@@ -39,10 +33,11 @@ def dot_active(p):
 def panel(p):
     p.rect(8, 8, 154, 824, '#FFF8EA', rx=77, sw=6, op=0.85)
 
+# The way home is the one drawn with the effects (sprites/effects/return_button.svg), in the
+# house as in every level.
 PICTURES = {
     'button_up': (160, 160, lambda p: arrow(p, True)),
     'button_down': (160, 160, lambda p: arrow(p, False)),
-    'button_home': (160, 160, home),
     'nav_dot': (56, 56, dot),
     'nav_dot_active': (80, 80, dot_active),
     'nav_dot_done': (56, 56, dot_done),

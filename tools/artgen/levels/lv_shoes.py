@@ -20,7 +20,7 @@ STARTS = [(-1.45, -0.74, 12), (-0.88, -0.82, -8), (-0.3, -0.76, 6), (0.32, -0.83
 
 def background(p):
     rooms.wall(p, 'living', 880)
-    rooms.frame_pic(p, 150, 200, 200, 240, '#A77FE0', '#FFF4D6', 'flower')
+    rooms.frame_pic(p, 340, 200, 200, 240, '#A77FE0', '#FFF4D6', 'flower')
     rooms.clock(p, 250, 600, 70, rim='#6EC6F0')
     rooms.window(p, 1570, 150, 210, 280, curtains='#7CC96B')
     rooms.rug(p, 960, 990, 900, 74, '#FFD23F', '#FFE680')
