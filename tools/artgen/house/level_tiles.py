@@ -34,7 +34,7 @@ def _pictures(hung):
 
 # The loft cleaning level: its mud grows on the floor only when the cobwebs are gone, at places
 # such as these in front of the chest (which spot gets which picture is dealt at random).
-_LOFT_CORNER = (-1.85, -0.3, -0.38, 0.8)
+_LOFT_CORNER = (-1.85, -0.5, -0.38, 0.8)
 _LOFT_MUD = [('mud_1', -1.3, -0.2), ('mud_0', -0.75, -0.2)]
 
 
