@@ -2,11 +2,11 @@
 leaves (and, dirty, what the level starts with).
 
 A tile is what the level shows at a moment (level_states.py), a panel of its contact sheet or a
-panel of the tile's own (level_tiles.py), with the room's wall left out: each sprite the level shows is copied
-in from assets/sprites/levels/<folder>/, scaled to fit the tile (w x h user units, 400 x 400
-unless the room gives it another shape) and standing on its bottom. The copies are marked
-data-part="<sprite name>" for the check that compares the house with the levels; a dirty tile is
-the same picture in the house's dull dirty colours.
+panel of the tile's own (level_tiles.py), with the room's wall left out: each sprite the level
+shows is copied in from assets/sprites/levels/<folder>/, scaled to fit the 400 x 400 tile and
+standing on its bottom. The copies are marked data-part="<sprite name>" for the check that
+compares the house with the levels; a dirty tile is the same picture in the house's dull dirty
+colours.
 """
 import os
 import re
@@ -84,16 +84,15 @@ def bounds(folder, panel, left_out=(), crop=None):
     return (max(box[0], crop[0]), min(box[1], crop[1]), max(box[2], crop[2]), min(box[3], crop[3]))
 
 
-def tile(folder, panel, dirty, left_out=(), box=None, crop=None, size=(SIZE, SIZE)):
-    """The SVG text of a tile of `size` (user units) showing `panel` (items as in a contact
-    sheet), naming on its root the level's pictures that it leaves out on purpose. `box` (world
-    left, right, bottom, top) is fitted into the tile, standing on its bottom; a tile's two looks
-    usually share one box, so nothing changes size when the tile turns clean. With `crop` (a world
+def tile(folder, panel, dirty, left_out=(), box=None, crop=None):
+    """The SVG text of a tile showing `panel` (items as in a contact sheet), naming on its root
+    the level's pictures that it leaves out on purpose. `box` (world left, right, bottom, top) is
+    fitted into the tile, standing on its bottom; a tile's two looks usually share one box, so nothing changes size when the tile turns clean. With `crop` (a world
     rectangle) the tile shows that part of the level: what lies wholly outside is left out, and
     what reaches beyond it is cut at the tile's edge (so a crop should fill the tile's shape)."""
     items = _gather(folder, panel, left_out, crop)
     left, right, bottom, top = box or bounds(folder, panel, left_out, crop)
-    width, height = size
+    width = height = SIZE
     k = min((width - 2 * MARGIN) / ((right - left) * U), (height - 2 * MARGIN) / ((top - bottom) * U))
     ox = width / 2 - (left + right) / 2 * U * k
     oy = height - MARGIN + bottom * U * k

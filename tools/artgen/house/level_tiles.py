@@ -63,7 +63,7 @@ TILES = {
     'floor': _tile('floor', 'start', 'end', ['vacuum']),
     # The loft's corner with the old chest under the tie beam: dirty, the cobwebs that hang there
     # and the mud that the broom sweeps up once they are gone.
-    'loft_cleaning': _tile('cleaning', 'start+mud', 'end', ['sponge', 'broom'], crop=_LOFT_CORNER),
+    'loft_cleaning': _tile('cleaning', level_states.STATES['cleaning']['start'] + _LOFT_MUD, 'end', ['sponge', 'broom'], crop=_LOFT_CORNER),
     'shelf': _tile('shelf', 'start', 'end'),
     'stairs': _tile('stairs', 'start', 'end', ['panel_steps', 'icon_step', 'icon_nail', 'icon_bolt']),
     'loft_table': _tile('table_loft', 'start', 'end'),
@@ -82,8 +82,6 @@ def draw(name):
             return p
         if p.startswith('sheet:'):
             return mod.SHEET[p[6:]]
-        if p == 'start+mud':
-            return level_states.STATES[folder]['start'] + _LOFT_MUD
         return level_states.STATES[folder][p]
 
     a, b = (from_level.bounds(folder, panel(t[state]), t['left_out'], t['crop']) for state in ('dirty', 'clean'))
