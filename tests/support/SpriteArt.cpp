@@ -16,6 +16,21 @@ namespace {
 
 constexpr int kRasterSide = 256;  // pixels on the canvas's longer side: finer than any test needs
 
+// The sprite's SVG drawn `longSide` pixels across its longer side, as RGBA; null when it
+// cannot be read. The caller frees it.
+SDL_Surface* Rasterised(const engine::SpriteAsset& sprite, int longSide) {
+    float aspect = sprite.size.y > 0 ? sprite.size.x / sprite.size.y : 1;
+    const float side = static_cast<float>(longSide);
+    int w = aspect >= 1 ? longSide : std::max(1, static_cast<int>(side * aspect));
+    int h = aspect >= 1 ? std::max(1, static_cast<int>(side / aspect)) : longSide;
+    SDL_RWops* rw = SDL_RWFromFile(sprite.fullPath.c_str(), "rb");
+    SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (raw) SDL_FreeSurface(raw);
+    return s;
+}
+
 // The opaque part of the canvas, as fractions from its bottom left.
 struct Fractions {
     float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
@@ -25,16 +40,7 @@ Fractions OpaqueOf(const engine::SpriteAsset& sprite) {
     static std::map<std::string, Fractions> cache;
     if (auto it = cache.find(sprite.fullPath); it != cache.end()) return it->second;
     Fractions f;
-    float aspect = sprite.size.y > 0 ? sprite.size.x / sprite.size.y : 1;
-    const float side = static_cast<float>(kRasterSide);
-    int w = aspect >= 1 ? kRasterSide : std::max(1, static_cast<int>(side * aspect));
-    int h = aspect >= 1 ? std::max(1, static_cast<int>(side / aspect)) : kRasterSide;
-    SDL_RWops* rw = SDL_RWFromFile(sprite.fullPath.c_str(), "rb");
-    SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (raw) SDL_FreeSurface(raw);
-    if (s) {
+    if (SDL_Surface* s = Rasterised(sprite, kRasterSide)) {
         int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
         for (int y = 0; y < s->h; ++y)
             for (int x = 0; x < s->w; ++x)
@@ -68,16 +74,7 @@ const OpaqueMask& MaskOf(const engine::SpriteAsset& sprite) {
     static std::map<std::string, OpaqueMask> cache;
     if (auto it = cache.find(sprite.fullPath); it != cache.end()) return it->second;
     OpaqueMask m;
-    float aspect = sprite.size.y > 0 ? sprite.size.x / sprite.size.y : 1;
-    const float side = static_cast<float>(kSide);
-    int w = aspect >= 1 ? kSide : std::max(1, static_cast<int>(side * aspect));
-    int h = aspect >= 1 ? std::max(1, static_cast<int>(side / aspect)) : kSide;
-    SDL_RWops* rw = SDL_RWFromFile(sprite.fullPath.c_str(), "rb");
-    SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (raw) SDL_FreeSurface(raw);
-    if (s) {
+    if (SDL_Surface* s = Rasterised(sprite, kSide)) {
         m.w = s->w;
         m.h = s->h;
         m.opaque.resize(static_cast<std::size_t>(m.w) * static_cast<std::size_t>(m.h));
@@ -126,8 +123,9 @@ Uncovered UncoveredPart(const engine::SpriteRenderer& sprite, const engine::Rect
         while (r <= kAcross && at(kAcross - r, j)) ++r;
         fromL[j] = l;
         fromR[j] = r;
-        if (l > 0) u.left = std::max(u.left, std::min(view.w, static_cast<float>(l) * dx));
-        if (r > 0) u.right = std::max(u.right, std::min(view.w, static_cast<float>(r) * dx));
+        if (l > kAcross) continue;  // a strip along the top or bottom: the columns tell it
+        if (l > 0) u.left = std::max(u.left, static_cast<float>(l) * dx);
+        if (r > 0) u.right = std::max(u.right, static_cast<float>(r) * dx);
     }
     for (int i = 0; i <= kAcross; ++i) {
         int b = 0, t = 0;
@@ -135,8 +133,14 @@ Uncovered UncoveredPart(const engine::SpriteRenderer& sprite, const engine::Rect
         while (t <= kUp && at(i, kUp - t)) ++t;
         fromB[i] = b;
         fromT[i] = t;
-        if (b > 0) u.bottom = std::max(u.bottom, std::min(view.h, static_cast<float>(b) * dy));
-        if (t > 0) u.top = std::max(u.top, std::min(view.h, static_cast<float>(t) * dy));
+        if (b > kUp) continue;
+        if (b > 0) u.bottom = std::max(u.bottom, static_cast<float>(b) * dy);
+        if (t > 0) u.top = std::max(u.top, static_cast<float>(t) * dy);
+    }
+    if (std::all_of(fromL.begin(), fromL.end(), [](int l) { return l > kAcross; })) {
+        u.left = u.right = view.w;  // nothing of the view is covered
+        u.bottom = u.top = view.h;
+        return u;
     }
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (int j = 0; j <= kUp; ++j)
