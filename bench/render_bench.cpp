@@ -86,7 +86,9 @@ void BM_HeadlessFrame300Sprites(benchmark::State& state) {
     stage.AddSprites(paths, 300, static_cast<float>(state.range(0)) / 100.0f);
     stage.Prepare();
     stage.engine.Render();  // every raster made once
+    stage.engine.Render();  // and every turned copy that fits
     for (auto _ : state) stage.engine.Render();
+    if (auto* turned = stage.renderer->Turned()) state.counters["turnedMB"] = static_cast<double>(turned->Bytes()) / 1e6;
 }
 // The argument is the percentage of pictures drawn at an angle.
 BENCHMARK(BM_HeadlessFrame300Sprites)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -180,6 +181,76 @@ TEST_F(SdlRendererTest, QuarterTurnedSprite) {
     ExpectPixel(s, 120, 30, {0, 255, 0, 255}, 3);
     ExpectPixel(s, 120, 70, {255, 0, 0, 255}, 3);
     SDL_FreeSurface(s);
+}
+
+// A picture turned the same way frame after frame is copied from a turned copy from its second
+// frame on; the copy must look like the picture turned as it is drawn.
+TEST_F(SdlRendererTest, TurnedCopiesLookLikeTurnedDraws) {
+    struct Case {
+        const char* name;
+        float degrees, w, h;
+        bool mirrored;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"a little", 17, 50, 40, false, Color::White()},
+        {"back, tinted", -33, 60, 30, false, {1, 1, 1, 0.5f}},
+        {"mirrored", 70, 40, 40, true, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float cs = std::cos(c.degrees * kDeg2Rad), sn = std::sin(c.degrees * kDeg2Rad);
+        auto at = [&](float x, float y) { return Vec2{100.3f + x * cs - y * sn, 50.6f + x * sn + y * cs}; };
+        float hw = c.w * 0.5f, hh = c.h * 0.5f;
+        ScreenQuad quad{{at(-hw, -hh), at(hw, -hh), at(hw, hh), at(-hw, hh)}};
+        if (c.mirrored) std::swap(quad.p[0], quad.p[1]), std::swap(quad.p[2], quad.p[3]);
+        auto draw = [&](Renderer& r) { r.DrawSprite(halves_, quad, c.tint); };
+        renderer_->Turned()->Clear();
+        SDL_Surface* direct = Frame(Color::White(), draw);
+        SDL_Surface* copy = Frame(Color::White(), draw);
+        ASSERT_TRUE(direct && copy);
+        EXPECT_EQ(renderer_->Turned()->Count(), 1u);
+        int differing = 0, inked = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                Rgba a = PixelOf(direct, x, y), b = PixelOf(copy, x, y);
+                inked += a.r + a.g + a.b < 3 * 250;
+                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+            }
+        EXPECT_GT(inked, static_cast<int>(c.w * c.h * 0.8f));
+        // The copy's angle is rounded to a step that moves a corner by half a pixel at most.
+        EXPECT_LE(differing, static_cast<int>((c.w + c.h) * 0.5f)) << "of " << inked;
+        SDL_FreeSurface(direct);
+        SDL_FreeSurface(copy);
+    }
+}
+
+// Copies in use are never let go to make room: past the budget pictures are turned as drawn.
+TEST_F(SdlRendererTest, TurnedCopiesStayWithinTheirBudget) {
+    constexpr std::size_t kBudget = 140 * 1024;
+    sdlback::TurnedCopies copies(renderer_->Handle(), kBudget);
+    SDL_Texture* t = renderer_->Sprites().Get(halves_, {40, 40}, renderer_->Height());
+    ASSERT_TRUE(t);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{0, 0, tw, th};
+    auto frame = [&](int firstAngle, int angles) {
+        copies.Tick();
+        for (int i = 0; i < angles; ++i)
+            EXPECT_TRUE(copies.Draw("halves.svg", t, src, {80, 30, 40, 40}, 10.0 * (firstAngle + i), 0, {255, 255, 255, 255}));
+    };
+    frame(1, 16);  // seen once: none made
+    EXPECT_EQ(copies.Count(), 0u);
+    frame(1, 16);  // 12 to 17 KB each: not all fit
+    std::size_t kept = copies.Count();
+    EXPECT_GT(kept, 4u);
+    EXPECT_LT(kept, 16u);
+    EXPECT_LE(copies.Bytes(), kBudget);
+    frame(1, 16);  // all in use: none let go, none more made
+    EXPECT_EQ(copies.Count(), kept);
+    for (int i = 0; i < 3; ++i) frame(20, 4);  // new angles: the old copies, unused, make room
+    EXPECT_LE(copies.Bytes(), kBudget);
+    EXPECT_GE(copies.Count(), 4u);
 }
 
 TEST_F(SdlRendererTest, PngSpritesDrawAtTheirOwnSize) {

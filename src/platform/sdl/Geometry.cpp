@@ -75,7 +75,7 @@ bool DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const engine::Scr
 // A turned (or squashed) rectangle is a rotated copy too: SDL's software renderer rotates a
 // picture far faster than it fills textured triangles. A sheared quad is not a rectangle.
 bool DrawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const engine::ScreenQuad& q, SDL_Color color,
-                engine::Vec2 uv0, engine::Vec2 uv1, bool& drawn) {
+                engine::Vec2 uv0, engine::Vec2 uv1, bool& drawn, TurnedCopies* turned, const std::string& name) {
     engine::Vec2 across = Sub(q.p[1], q.p[0]), down = Sub(q.p[3], q.p[0]);
     float w = std::sqrt(Dot(across, across)), h = std::sqrt(Dot(down, down));
     drawn = false;
@@ -92,7 +92,9 @@ bool DrawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const engine::Scre
     if (!SourceRect(texture, uv0, uv1, src, flip)) return true;
     double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
     float cx = q.p[0].x + (across.x + down.x) * 0.5f, cy = q.p[0].y + (across.y + down.y) * 0.5f;
-    return Copy(renderer, texture, src, {cx - w * 0.5f, cy - h * 0.5f, w, h}, angle, flip, color, false);
+    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    if (turned && angle != 0.0) return turned->Draw(name, texture, src, dst, angle, flip, color);
+    return Copy(renderer, texture, src, dst, angle, flip, color, false);
 }
 
 // Cuts a convex polygon to the viewport, so no triangle reaches outside it: SDL's software
@@ -138,7 +140,8 @@ std::vector<SDL_Vertex> ClipToViewport(std::vector<SDL_Vertex> poly, float w, fl
 SDL_Color ToSdlColor(engine::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 bool DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const engine::ScreenQuad& quad, SDL_Color color,
-                      engine::Vec2 uv0, engine::Vec2 uv1, bool wholePixels) {
+                      engine::Vec2 uv0, engine::Vec2 uv1, bool wholePixels, TurnedCopies* turned,
+                      const std::string& name) {
     if (color.a == 0) return true;
     for (const engine::Vec2& p : quad.p)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
@@ -148,7 +151,7 @@ bool DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const engine
     if (upright && texture) return DrawUpright(renderer, texture, quad, color, uv0, uv1, wholePixels);
     if (texture) {
         bool drawn = false;
-        bool ok = DrawTurned(renderer, texture, quad, color, uv0, uv1, drawn);
+        bool ok = DrawTurned(renderer, texture, quad, color, uv0, uv1, drawn, turned, name);
         if (drawn) return ok;
     }
 

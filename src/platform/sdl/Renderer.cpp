@@ -17,6 +17,8 @@ namespace {
 constexpr double kUploadSeconds = 0.004;
 // Texture memory kept, in screens of pixels: what a screen and the next need, with the shell.
 constexpr std::size_t kBudgetScreens = 12;
+// Turned copies of pictures kept, in screens of pixels.
+constexpr std::size_t kTurnedScreens = 4;
 
 float Distance(engine::Vec2 a, engine::Vec2 b) { return (a - b).Length(); }
 
@@ -86,10 +88,14 @@ void Renderer::Init(SDL_Renderer* renderer, const std::string& fontPath) {
     int w = Width(), h = Height();
     sprites_->SetBudget(static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4 * kBudgetScreens);
     wholePixels_ = name_ == "software";
+    if (wholePixels_)
+        turned_ = std::make_unique<TurnedCopies>(
+            renderer_, static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4 * kTurnedScreens);
     texts_ = std::make_unique<TextTextures>(renderer_, fontPath);
 }
 
 Renderer::~Renderer() {
+    turned_.reset();
     sprites_.reset();
     texts_.reset();
     if (captured_) SDL_FreeSurface(captured_);
@@ -113,6 +119,7 @@ int Renderer::Height() const {
 
 void Renderer::BeginFrame(engine::Color clear) {
     sprites_->Upload(kUploadSeconds);
+    if (turned_) turned_->Tick();
     SDL_Color c = ToSdlColor(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -121,7 +128,7 @@ void Renderer::BeginFrame(engine::Color clear) {
 void Renderer::DrawSprite(const engine::SpriteAsset& sprite, const engine::ScreenQuad& quad, engine::Color tint,
                           engine::Vec2 uv0, engine::Vec2 uv1) {
     SDL_Texture* t = sprites_->Get(sprite, PictureOnScreen(quad, uv0, uv1), Height());
-    if (t) DrawQuadGeometry(renderer_, t, quad, ToSdlColor(tint), uv0, uv1, wholePixels_);
+    if (t) DrawQuadGeometry(renderer_, t, quad, ToSdlColor(tint), uv0, uv1, wholePixels_, turned_.get(), sprite.path);
 }
 
 void Renderer::DrawQuad(const engine::ScreenQuad& quad, engine::Color color) {

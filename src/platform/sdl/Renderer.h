@@ -11,6 +11,7 @@
 #include "platform/engine/Backend.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextTextures.h"
+#include "platform/sdl/TurnedCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -53,6 +54,7 @@ public:
     std::size_t FramesDrawn() const { return framesDrawn_; }
     SpriteTextures& Sprites() { return *sprites_; }
     TextTextures& Texts() { return *texts_; }
+    TurnedCopies* Turned() { return turned_.get(); }
 
 private:
     Renderer() = default;
@@ -71,6 +73,7 @@ private:
     bool wholePixels_ = false;
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<TextTextures> texts_;
+    std::unique_ptr<TurnedCopies> turned_;  // software drawing only
 };
 
 }  // namespace sdlback
