@@ -477,6 +477,12 @@ TEST_F(SdlRendererTest, TexturesBeyondTheBudgetGoLeastRecentlyDrawnFirst) {
     EXPECT_TRUE(sprites.Has(other.fullPath, {50, 50}));
     draw(halves_);  // made again when it is drawn again
     EXPECT_TRUE(sprites.Has(halves_.fullPath, {50, 50}));
+    // Drawn a moment ago but by a scene now gone: it goes at once.
+    renderer_->SceneChanged();
+    draw(other);
+    sprites.Upload(0);
+    EXPECT_FALSE(sprites.Has(halves_.fullPath, {50, 50})) << "the gone scene's picture stayed";
+    EXPECT_TRUE(sprites.Has(other.fullPath, {50, 50}));
 }
 
 TEST_F(SdlRendererTest, NotWaitingDrawsAnotherRasterWhileTheRightOneIsMade) {

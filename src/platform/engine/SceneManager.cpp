@@ -50,6 +50,7 @@ bool SceneManager::LoadNow(int buildIndex) {
     }
     active_ = buildIndex;
     ++loads_;
+    if (IRenderer* renderer = engine_.Renderer()) renderer->SceneChanged();
     return true;
 }
 

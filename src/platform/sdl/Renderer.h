@@ -47,6 +47,7 @@ public:
 
     // Rasterises the pictures a scene is about to show, in the background (see SpriteTextures).
     void Prepare(const std::vector<engine::SpriteWant>& wants) override { sprites_->Prepare(wants, Height()); }
+    void SceneChanged() override { sprites_->SceneChanged(); }
 
     SDL_Renderer* Handle() const { return renderer_; }
     const std::string& Name() const { return name_; }  // the SDL render driver

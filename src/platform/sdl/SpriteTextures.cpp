@@ -86,9 +86,10 @@ void SpriteTextures::KeepWithinBudget() {
         // What was made ready for a screen not shown yet stays until it has been shown, or for
         // a minute at most.
         bool waiting = e.keep && frame_ - e.drawnAt < kKeepFrames;
-        // Nor does anything drawn in the last seconds: a picture that comes and goes (an
-        // animation's frames) must not be made again and again.
-        if (e.texture && !waiting && frame_ - e.drawnAt > kRecentFrames) old.push_back(it);
+        // Nor does anything the scene shown drew in the last seconds: a picture that comes and
+        // goes (an animation's frames) must not be made again and again.
+        bool recent = frame_ - e.drawnAt <= kRecentFrames && e.drawnAt >= sceneFrame_;
+        if (e.texture && !waiting && !recent) old.push_back(it);
     }
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.drawnAt < b->second.drawnAt; });
     for (auto it : old) {

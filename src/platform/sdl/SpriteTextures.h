@@ -65,6 +65,9 @@ public:
     // at another size since.
     void Tick();
     void Sweep(std::uint64_t frames);
+    // Textures drawn before this count as drawn long ago when the budget is full: the scene
+    // that drew them is gone.
+    void SceneChanged() { sceneFrame_ = frame_; }
 
     // The raster size of a picture of `worldSize` units drawn `onScreen` pixels large.
     static RasterSize RasterSizeFor(engine::Vec2 worldSize, engine::Vec2 onScreen, int screenHeight);
@@ -99,6 +102,7 @@ private:
     std::map<Key, Entry> entries_;
     std::set<std::string> failed_;
     std::uint64_t frame_ = 1;
+    std::uint64_t sceneFrame_ = 0;
     std::size_t bytes_ = 0;
     std::size_t budget_ = SIZE_MAX;
     bool waitForExact_ = true;
