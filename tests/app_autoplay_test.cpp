@@ -35,6 +35,7 @@
 #include "shell/C_HauseMananger.h"
 #include "shell/C_LevelManagerBase.h"
 #include "shell/C_PlayerLevelDone.h"
+#include "support/GameCommand.h"
 #include "support/Harness.h"
 #include "support/SdkFakes.h"
 
@@ -99,7 +100,7 @@ RunResult Play(const std::string& name, std::vector<std::string> more, const std
     std::vector<std::string> args = {"--headless", "--autoplay", "--seed", seed, "--dt", "0.02",
                                      "--data-dir", (dir / "data").string(), "--record", (dir / "input.txt").string()};
     args.insert(args.end(), more.begin(), more.end());
-    std::string cmd = TIDY_BINARY;
+    std::string cmd = testing_support::GameCommand();
     for (const std::string& a : args) cmd += " '" + a + "'";
     cmd += " >'" + (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
     int status = std::system(cmd.c_str());
