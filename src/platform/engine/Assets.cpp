@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 #include "platform/engine/Backend.h"
 #include "platform/engine/Log.h"
@@ -26,12 +26,26 @@ bool ReadFile(const std::string& path, std::string& out) {
     return static_cast<bool>(in) || in.eof();
 }
 
+bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The value of name="..." (or '...') in a start tag, the name standing after white space. Read by
+// hand: building a std::regex for each attribute of every picture was most of a scene's load.
 bool Attribute(const std::string& tag, const char* name, std::string& out) {
-    std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    std::smatch m;
-    if (!std::regex_search(tag, m, re)) return false;
-    out = m[1];
-    return true;
+    const std::string_view key(name);
+    for (std::size_t at = tag.find(key); at != std::string::npos; at = tag.find(key, at + 1)) {
+        if (at == 0 || !Space(tag[at - 1])) continue;
+        std::size_t i = at + key.size();
+        while (i < tag.size() && Space(tag[i])) ++i;
+        if (i == tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && Space(tag[i])) ++i;
+        if (i == tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        std::size_t end = tag.find_first_of("\"'", i + 1);
+        if (end == std::string::npos) continue;
+        out = tag.substr(i + 1, end - i - 1);
+        return true;
+    }
+    return false;
 }
 
 bool Number(const std::string& s, float& out) {

@@ -83,6 +83,13 @@ void GuiLayer::LoadFonts(const std::string& fontDir) {
     bold_ = AddFont(atlas, fontDir + "/DejaVuSans-Bold.ttf", kBoldPixels);
     if (!bold_) bold_ = regular;
     ImGui::GetIO().FontDefault = regular;
+}
+
+// At the first frame drawn, not at start-up: rasterising the glyphs is a start's dearest part
+// after the scene, and a headless run that draws nothing never needs them.
+void GuiLayer::BuildFontTexture() {
+    fontBuilt_ = true;
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
     atlas.GetTexDataAsRGBA32(&pixels, &w, &h);
@@ -140,6 +147,7 @@ void GuiLayer::BeginFrame() {
     inFrame_ = false;
     if (renderer_.Width() <= 0 || renderer_.Height() <= 0) return;
     ImGui::SetCurrentContext(context_);
+    if (!fontBuilt_) BuildFontTexture();
     if (window_) ImGui_ImplSDL2_NewFrame();
     FeedDisplayAndPointer();
     ImGui::NewFrame();

@@ -53,6 +53,7 @@ private:
         bool Contains(engine::Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
     };
     void LoadFonts(const std::string& fontDir);
+    void BuildFontTexture();
     void FeedDisplayAndPointer();
 
     engine::Engine& engine_;
@@ -60,6 +61,7 @@ private:
     SDL_Window* window_;
     ImGuiContext* context_ = nullptr;
     SDL_Texture* fontTexture_ = nullptr;
+    bool fontBuilt_ = false;
     ImFont* bold_ = nullptr;
     std::unique_ptr<Inspector> inspector_;
     bool inspectorVisible_ = false;

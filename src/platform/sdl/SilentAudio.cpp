@@ -17,7 +17,10 @@ SilentAudio::SilentAudio() {
 SilentAudio::~SilentAudio() = default;
 
 bool SilentAudio::Load(engine::AudioClip& clip) {
-    if (decoder_) {
+    // A WAV is measured from its own format and size: the mixer would first convert every sample
+    // to the device's rate and channels, work a start-up cannot afford for every clip.
+    const bool wav = clip.fullPath.ends_with(".wav") || clip.fullPath.ends_with(".WAV");
+    if (decoder_ && !wav) {
         Mix_Chunk* chunk = decoder_->Decode(clip.fullPath);
         if (!chunk) return false;
         clip.length = decoder_->Seconds(*chunk);

@@ -1,8 +1,8 @@
 #pragma once
-// No sound, but clips still decode: the game's sound sources follow clip lengths, so a
+// No sound, but clips are still measured: the game's sound sources follow clip lengths, so a
 // headless run (or a machine without a sound device) must see the same lengths as a run with
-// sound. Decoding uses SDL_mixer on SDL's dummy driver, or SDL's own WAV reader when even that
-// cannot be opened.
+// sound. WAVs are read by SDL's own WAV reader; other formats are decoded with SDL_mixer on
+// SDL's dummy driver, when that can be opened.
 
 #include <memory>
 #include <string>
