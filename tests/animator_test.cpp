@@ -123,7 +123,7 @@ TEST_F(AnimatorTest, ATriggerFiresItsTransitionOnceAndIsConsumed) {
     EXPECT_EQ(anim->CurrentState(), "Idle");
 }
 
-TEST_F(AnimatorTest, ATriggerWaitsForATransitionFromTheCurrentStateUnlessReset) {
+TEST_F(AnimatorTest, TriggerWaitsForATransition) {
     Build({State("Idle"), State("Jump"), State("Sleep")}, {{"Idle", "jump", "Jump"}});
     anim->Play("Sleep");
     anim->SetTrigger("jump");
@@ -190,7 +190,7 @@ TEST_F(AnimatorTest, LengthIsTheLongestOfFramesAndCurvesUnlessGiven) {
     EXPECT_FLOAT_EQ(s.Length(), 0.2f);
 }
 
-TEST_F(AnimatorTest, CurvesWithKeysMoveTheTransformAndAlphaOthersLeaveThemAlone) {
+TEST_F(AnimatorTest, CurvesMoveTransformAndAlpha) {
     AnimationState hop = State("Hop", 0, false);
     hop.posY = MotionCurve::Linear(0, 0, 1, 1);
     hop.rotZ = MotionCurve::Linear(0, 0, 1, 90);

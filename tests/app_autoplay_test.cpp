@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,18 +90,23 @@ struct RunResult {
     std::string out, err;
     std::vector<std::string> log;  // the data folder's log.txt, by line
     std::string input;             // what --record wrote
+    std::string settings;          // the data folder's settings.json as the run left it
 };
 
-// A headless autoplay run with a fixed seed and step into its own data folder, where ads
-// never close by themselves: only the player's press on the close button ends one.
-RunResult Play(const std::string& name, std::vector<std::string> more, const std::string& seed = "1") {
-    fs::path dir = TempDir(name);
+// Ads never close by themselves in these runs: only the player's press on the close button
+// ends one.
+const char* const kAdsFile = R"({"autoClose": 0})";
+
+// The built binary, headless, with `args`, into the data folder `dir`/data (with the stand-in
+// ads file); --record, where asked for, writes `dir`/input.txt. The log starts afresh.
+RunResult RunIn(const fs::path& dir, std::vector<std::string> args, bool record) {
     fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "ads.json") << R"({"autoClose": 0})";
-    std::vector<std::string> args = {"--headless", "--autoplay", "--seed", seed, "--dt", "0.02",
-                                     "--data-dir", (dir / "data").string(), "--record", (dir / "input.txt").string()};
-    args.insert(args.end(), more.begin(), more.end());
-    std::string cmd = testing_support::GameCommand();
+    std::ofstream(dir / "data" / "ads.json") << kAdsFile;
+    fs::remove(dir / "data" / "log.txt");
+    args.insert(args.begin(), {"--headless", "--data-dir", (dir / "data").string()});
+    if (record) args.insert(args.end(), {"--record", (dir / "input.txt").string()});
+    // A run that never ends on its own fails here rather than holding the suite up.
+    std::string cmd = "timeout 200 " + testing_support::GameCommand();
     for (const std::string& a : args) cmd += " '" + a + "'";
     cmd += " >'" + (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
     int status = std::system(cmd.c_str());
@@ -110,6 +116,20 @@ RunResult Play(const std::string& name, std::vector<std::string> more, const std
     r.err = Read(dir / "err.txt");
     r.log = LinesOf(Read(dir / "data" / "log.txt"));
     r.input = Read(dir / "input.txt");
+    r.settings = Read(dir / "data" / "settings.json");
+    return r;
+}
+
+std::vector<std::string> AutoplayArgs(std::vector<std::string> more, const std::string& seed = "1") {
+    std::vector<std::string> args = {"--autoplay", "--seed", seed, "--dt", "0.02"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// An autoplay run with a fixed seed and step, recorded, in a folder of its own.
+RunResult Play(const std::string& name, std::vector<std::string> more, const std::string& seed = "1") {
+    fs::path dir = TempDir(name);
+    RunResult r = RunIn(dir, AutoplayArgs(std::move(more), seed), true);
     fs::remove_all(dir);
     return r;
 }
@@ -125,7 +145,7 @@ protected:
     static const RunResult& Full() { return AutoplayRunFull(); }
 };
 
-TEST_F(AutoplayRun, PlaysFromTheLoadingScreenThroughEveryTileAndSaysHowItWent) {
+TEST_F(AutoplayRun, PlaysThroughEveryTile) {
     const RunResult& r = Full();
     ASSERT_EQ(r.code, 0) << r.err;
     std::smatch m;
@@ -151,7 +171,7 @@ TEST_F(AutoplayRun, PlaysFromTheLoadingScreenThroughEveryTileAndSaysHowItWent) {
     }
 }
 
-TEST_F(AutoplayRun, OpensEveryTileRoomByRoomAndLeavesEachLevelWithoutAStrategy) {
+TEST_F(AutoplayRun, OpensEveryTileRoomByRoom) {
     const RunResult& r = Full();
     for (int level = 1; level <= 20; ++level) {
         auto e = static_cast<E_Level>(level);
@@ -200,6 +220,39 @@ TEST_F(AutoplayRun, ASeededFixedStepRunPressesTheSameWayEveryTime) {
     EXPECT_EQ(again.input, Full().input);
 }
 
+// What the game logged, without the player's own lines, the wall-clock times and the start-up
+// time: the rest is the same in any run that plays the same way.
+std::vector<std::string> GameLines(const std::vector<std::string>& log) {
+    static const std::regex clock("[0-9]{4}-[0-9]{2}-[0-9]{2}|[0-9]{2}:[0-9]{2}:[0-9]{2}");
+    std::vector<std::string> lines;
+    for (const std::string& l : log)
+        if (l.find("autoplay: ") == std::string::npos && !l.starts_with("First frame "))
+            lines.push_back(std::regex_replace(l, clock, "T"));
+    return lines;
+}
+
+// The recording alone brings the seed, the frame size and time, the settings it began with
+// and where it ended: played back headless with --replay alone, in the folder where the
+// recorded run left its settings, it ends the same way, with the same log and settings. The
+// recorded run is not at the default frame size.
+TEST(AutoplayReplay, AWholeGameRecordingReplaysToTheSameLogAndSettings) {
+    fs::path dir = TempDir("replay");
+    RunResult played = RunIn(dir, AutoplayArgs({"--size", "1024x768"}, "2"), true);
+    ASSERT_EQ(played.code, 0) << played.err;
+    ASSERT_FALSE(played.settings.empty());
+    RunResult replayed = RunIn(dir, {"--replay", (dir / "input.txt").string()}, false);
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    std::vector<std::string> a = GameLines(played.log), b = GameLines(replayed.log);
+    EXPECT_GT(CountOf(played.log, "autoplay: won "), 5);
+    EXPECT_GT(CountOf(a, "Interstitial dismissed"), 3) << "the run saw too little to compare";
+    b.erase(std::remove_if(b.begin(), b.end(), [](const std::string& l) { return l.starts_with("warning: --replay: "); }),
+            b.end());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(played.settings, replayed.settings);
+    EXPECT_EQ(Read(dir / "data" / "settings.json.before-replay"), played.settings) << "what the folder held is kept";
+    fs::remove_all(dir);
+}
+
 void ExpectEveryLevelWithAStrategyWon(const RunResult& r) {
     ASSERT_EQ(r.code, 0) << r.err;
     int withStrategy = 0;
@@ -223,13 +276,52 @@ TEST_P(AutoplaySeeds, EveryLevelWithAStrategyIsWon) {
                                                  : Play("seed" + seed, {"--seconds", "1500"}, seed));
 }
 
-// On a 4:3 tablet the scenes made for wide screens keep their sides in view and the return
-// button comes in from the screen's edge: every level can still be played and left.
-TEST(AutoplayScreens, OnA4By3TabletEveryLevelWithAStrategyIsWon) {
-    ExpectEveryLevelWithAStrategyWon(Play("tablet", {"--seconds", "1500", "--size", "1024x768"}));
+// On a 4:3 tablet the scenes made for wide screens keep their sides in view, on a wide phone
+// the view is wider, and the return button comes in from the screen's edge: every level can
+// still be played and left.
+class AutoplayScreens : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AutoplayScreens, EveryLevelWithAStrategyIsWon) {
+    ExpectEveryLevelWithAStrategyWon(Play(std::string("size") + GetParam(), {"--seconds", "1500", "--size", GetParam()}));
 }
 
+INSTANTIATE_TEST_SUITE_P(Sizes, AutoplayScreens, ::testing::Values("1024x768", "2400x1080"),
+                         [](const auto& size) { return std::string(size.param); });
+
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySeeds, ::testing::Values("1", "2", "3"));
+
+// The whole house, as a child plays it: room after room, each room's celebration once its
+// four levels are won (the twentieth win plays the finale instead), and after the finale the
+// loading screen again, for a new game.
+TEST_F(AutoplayRun, TheWholeHouseEndsInTheFinale) {
+    const RunResult& r = Full();
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "autoplay: 20 levels won, finale reached\n");
+    long last = -1;
+    for (int room = 0; room < 5; ++room) {
+        SCOPED_TRACE(kRooms[room]);
+        for (int tile = 0; tile < 4; ++tile) {
+            auto level = static_cast<E_Level>(room * 4 + tile + 1);
+            long won = IndexOf(r.log, "autoplay: won " + LevelName(level) + " (", true);
+            ASSERT_GE(won, 0) << LevelName(level);
+            EXPECT_GT(won, last) << LevelName(level) << " was won before the room before it was done";
+            last = std::max(last, won);
+        }
+        long celebration = IndexOf(r.log, std::to_string(room) + " StartCorotine");
+        if (room < 4) {
+            EXPECT_GT(celebration, last) << "the room's celebration follows its last win";
+            last = std::max(last, celebration);
+        } else {
+            EXPECT_LT(celebration, 0) << "the twentieth win plays the finale, not the room's celebration";
+        }
+    }
+    long finale = IndexOf(r.log, "autoplay: the finale has played and the game starts over");
+    EXPECT_GT(finale, last);
+    long loading = -1;
+    for (std::size_t i = finale < 0 ? r.log.size() : static_cast<std::size_t>(finale); i < r.log.size(); ++i)
+        if (r.log[i].starts_with("Change state:Loading")) loading = static_cast<long>(i);
+    EXPECT_GT(loading, finale) << "the finale brings back the loading screen";
+}
 
 TEST_F(AutoplayRun, TimeRunningOutEndsTheRunWithTheSummarySoFar) {
     RunResult r = Play("short", {"--seconds", "45"});
@@ -333,6 +425,11 @@ struct StrategyCase {
     const char* untilLine;  // the run goes until the player logs this
     const char* summary;
     std::vector<std::string> lines;  // the player logs these too
+    // Where other hands leave the game before the player starts: a screen chosen after the
+    // house (or the intro itself), and the frames run after that (few: the switch is still
+    // under way).
+    E_Level takeOverOn = E_Level::start;
+    int framesBefore = -1;  // -1: the player starts with the game scene
 };
 
 class AutoplayStrategyFlow : public ::testing::TestWithParam<StrategyCase> {
@@ -398,7 +495,7 @@ protected:
     app::LevelStrategies::Factory previous_;
 };
 
-TEST_P(AutoplayStrategyFlow, TheStrategyPlaysOnlyWhileItsLevelIsReady) {
+TEST_P(AutoplayStrategyFlow, Plays) {
     const StrategyCase& c = GetParam();
     app::Autoplay player(*engine_, nullptr);
     ASSERT_TRUE(RunUntil(player, c.untilLine, 200, c.winsBefore)) << "never logged: " << c.untilLine;
@@ -426,10 +523,60 @@ INSTANTIATE_TEST_SUITE_P(
                      "autoplay: 1 levels won, finale reached",
                      {"autoplay: playing dishes", "autoplay: dishes played; waiting for its win",
                       "autoplay: won dishes (1 won)"}},
-        StrategyCase{"ANoWinIsLeftThroughTheReturnButton", false, 0, "autoplay: opening tile 1 (fridge) in room 0",
+        StrategyCase{"ANoWinIsLeft", false, 0, "autoplay: opening tile 1 (fridge) in room 0",
                      "autoplay: 0 levels won, finale not reached",
                      {"autoplay: waited 60 s for dishes to report its win; leaving it through the return button",
                       "autoplay: left dishes through the return button"}}),
+    [](const ::testing::TestParamInfo<StrategyCase>& p) { return std::string(p.param.name); });
+
+// The player starts on whatever screen it finds, even halfway through a switch, and gets
+// back to the house and wins the dishes level from there.
+class AutoplayTakeover : public AutoplayStrategyFlow {};
+
+TEST_P(AutoplayTakeover, WinsALevel) {
+    const StrategyCase& c = GetParam();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) engine_->Frame(0.02f);
+    };
+    frames(1);  // the game scene starts on the menu
+    if (c.takeOverOn != E_Level::start) {
+        C_GameMananger::f_ChoiseLevel(E_Level::hauseStart);
+        frames(250);
+    }
+    if (c.takeOverOn != E_Level::hauseStart) C_GameMananger::f_ChoiseLevel(c.takeOverOn);
+    frames(c.framesBefore);
+    app::Autoplay player(*engine_, nullptr);
+    bool reached = RunUntil(player, c.untilLine, 200, c.winsBefore);
+    std::string said;
+    for (const auto& l : capture_.Lines()) said += l.text.starts_with("autoplay") ? l.text + "\n" : "";
+    ASSERT_TRUE(reached) << "never logged: " << c.untilLine << "\n" << said;
+    for (const std::string& line : c.lines) EXPECT_TRUE(capture_.Contains(line)) << line << "\n" << said;
+    EXPECT_EQ(said.find("autoplay: waited"), std::string::npos) << said;
+    EXPECT_EQ(level_.presses, 1);
+    EXPECT_EQ(player.Summary(), c.summary);
+    EXPECT_FALSE(player.GaveUp());
+}
+
+const char* const kWonDishes = "autoplay: won dishes (1 won)";
+const char* const kOneWon = "autoplay: 1 levels won, finale not reached";
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, AutoplayTakeover,
+    ::testing::Values(
+        StrategyCase{"IntroUnderWay", true, 0, kWonDishes, kOneWon,
+                     {"autoplay: the intro is over; the house takes taps"}, E_Level::start, 120},
+        StrategyCase{"HouseShown", true, 0, kWonDishes, kOneWon, {"autoplay: opening tile 0 (dishes) in room 0"},
+                     E_Level::hauseStart, 0},
+        StrategyCase{"HouseSwitching", true, 0, kWonDishes, kOneWon, {"autoplay: opening tile 0 (dishes) in room 0"},
+                     E_Level::returnHause, 10},
+        StrategyCase{"LevelShown", true, 0, kWonDishes, kOneWon,
+                     {"autoplay: taking over in fridge; leaving it through the return button",
+                      "autoplay: left fridge through the return button"},
+                     E_Level::fridge, 300},
+        StrategyCase{"LevelSwitching", true, 0, kWonDishes, kOneWon,
+                     {"autoplay: taking over in fridge; leaving it through the return button",
+                      "autoplay: left fridge through the return button"},
+                     E_Level::fridge, 5}),
     [](const ::testing::TestParamInfo<StrategyCase>& p) { return std::string(p.param.name); });
 
 // ---- the finger ----
@@ -481,7 +628,7 @@ public:
     void OnPointerUp() override { ups.push_back(engine::Time::FrameCount()); }
 };
 
-TEST_F(AutoplayFingerTest, ATapHoldsThenLetsGoAndTheNextWaitsForTheFrameAfter) {
+TEST_F(AutoplayFingerTest, TapHoldsThenLetsGo) {
     engine::GameObject* box = h.engine.CreateObject("Box");
     box->transform.localPosition = {0.5f, 0, 0};
     box->AddComponent<engine::BoxCollider>()->size = {0.4f, 0.4f, 0.2f};

@@ -116,6 +116,9 @@ TEST_F(AppRunTest, RefusedCommandLinesExitWithCode2AndSayWhy) {
     Write("bad-word.txt", "size 1280 720\n5 jump 1 2\n");
     Write("backwards.txt", "5 down 1 2\n3 up 1 2\n");
     Write("bad-step.txt", "dt -1\n");
+    Write("bad-settings.txt", "settings {\"rate\": \"yes\"}\n");
+    Write("bad-close.txt", "autoclose -2\n");
+    Write("bad-end.txt", "end soon\n");
     std::string data = Path("data").string();
     struct Case {
         std::vector<std::string> args;
@@ -147,6 +150,12 @@ TEST_F(AppRunTest, RefusedCommandLinesExitWithCode2AndSayWhy) {
          "bad-step.txt:1: expected 'dt SECONDS' with SECONDS above 0"},
         {{"--headless", "--data-dir", data, "--replay", Path("backwards.txt").string()},
          "backwards.txt:2: frame 3 comes after frame 5"},
+        {{"--headless", "--data-dir", data, "--replay", Path("bad-settings.txt").string()},
+         "bad-settings.txt:1: expected 'settings {JSON object of whole numbers}'"},
+        {{"--headless", "--data-dir", data, "--replay", Path("bad-close.txt").string()},
+         "bad-close.txt:1: expected 'autoclose SECONDS' with SECONDS 0 or above"},
+        {{"--headless", "--data-dir", data, "--replay", Path("bad-end.txt").string()},
+         "bad-end.txt:1: expected 'end FRAME' with FRAME a whole number"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -287,6 +296,23 @@ TEST_F(AppRunTest, ARealTimeRecordingKeepsItsSeedAndFrameTimes) {
     std::string rec = Read(Path("rec.txt"));
     EXPECT_NE(rec.find("\n" + seedOf(recorded.err).replace(0, 4, "seed") + "\n"), std::string::npos) << rec;
     EXPECT_NE(rec.find("\n30 dt "), std::string::npos) << rec;
+}
+
+// Recorded at half the default size and stopped at frame 40: played back with no --size and
+// no run length, the replay takes that size, presses the same world points and stops there.
+TEST_F(AppRunTest, AReplayTakesItsRecordingsFrameSizeAndLastFrame) {
+    Write("script.txt", "size 640 360\n3 down 230 180\n4 move 320 180\n5 move 410 180\n6 up 410 180\n");
+    std::string scene = CarryScene();
+    Result recorded = RunScene(scene, {"--size", "640x360", "--frames", "40", "--replay", Path("script.txt").string(),
+                                       "--record", Path("rec.txt").string(), "--dump-state", Path("a.jsonl").string()});
+    ASSERT_EQ(recorded.code, 0) << recorded.err;
+    std::string rec = Read(Path("rec.txt"));
+    EXPECT_NE(rec.find("\nend 40\n"), std::string::npos) << rec;
+    Result replayed = RunSceneAsIs(scene, {"--replay", Path("rec.txt").string(), "--log-level", "info",
+                                           "--dump-state", Path("b.jsonl").string()});
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    EXPECT_NE(replayed.err.find("640x360 pixels"), std::string::npos) << replayed.err;
+    EXPECT_EQ(Read(Path("a.jsonl")), Read(Path("b.jsonl")));
 }
 
 TEST_F(AppRunTest, ReplayIsScaledToAnotherFrameSize) {

@@ -239,3 +239,24 @@ TEST_F(LogTest, FileThatCannotBeOpenedIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run killed in the middle of a line left it without its end: the next run keeps the part
+// and starts on a line of its own; a whole file is simply added to.
+TEST_F(LogTest, ARunAfterALineCutShortStartsOnANewLine) {
+    struct Case {
+        std::string before, after;
+    };
+    for (const Case& c : {Case{"Seed 3\nInterst", "Seed 3\nInterst\nnext\n"}, Case{"Seed 3\n", "Seed 3\nnext\n"},
+                          Case{"", "next\n"}}) {
+        fs::path file = dir_ / "log.txt";
+        std::ofstream(file, std::ios::binary) << c.before;
+        ASSERT_TRUE(Log::OpenFile(file.string()));
+        Log::Info("next");
+        Log::CloseFile();
+        EXPECT_EQ(Read(file), c.after) << c.before;
+    }
+}
+
+}  // namespace

@@ -199,7 +199,7 @@ void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 class DemoDrop : public DemoScene, public ::testing::WithParamInterface<DropCase> {};
 
-TEST_P(DemoDrop, FliesAlongItsCurveToTheSlotOrBackToTheStart) {
+TEST_P(DemoDrop, FliesToSlotOrBack) {
     const DropCase& c = GetParam();
     Vec3 start = apple->transform.Position();
     Vec3 slot = engine.Find("Basket/Slot")->transform.Position();
@@ -242,7 +242,7 @@ TEST_F(DemoScene, ADropOnAnythingButTheTargetFliesBack) {
     EXPECT_EQ(Played().back(), "sounds/demo/whoosh");
 }
 
-TEST_F(DemoScene, AnAppleInTheBasketCanBeTakenOutAgainAndReturnsToItsFirstPlace) {
+TEST_F(DemoScene, AppleComesOutAgain) {
     Vec3 start = apple->transform.Position();
     Carry(BasketPoint(0, 0));
     Step(40);

@@ -41,7 +41,7 @@ protected:
     std::vector<std::string> Take() { return std::exchange(trace, {}); }
 };
 
-TEST_F(LifecycleTest, AwakeAndEnableAtCreationStartOnTheFirstFrameThenUpdates) {
+TEST_F(LifecycleTest, AwakeEnableStartUpdate) {
     GameObject* o = h.engine.CreateObject("A");
     o->AddComponent<Life>(&trace);
     EXPECT_EQ(Take(), (std::vector<std::string>{"A:awake", "A:enable"}));

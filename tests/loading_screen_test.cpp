@@ -94,7 +94,7 @@ protected:
     LoadingScreen* screen = nullptr;  // dangles once the game scene has loaded
 };
 
-TEST_F(LoadingScreenTest, FirstRunShowsThePickerWithTheMrecOnceTheBarIsFull) {
+TEST_F(LoadingScreenTest, FirstRunShowsThePicker) {
     Open();
     EXPECT_TRUE(h.Logged(">>>>>>Start register event......."));
     EXPECT_TRUE(LoggedMatching(LogLevel::Info, R"(Change state:Loading,time:\d\d:\d\d:\d\d)"));
@@ -133,7 +133,7 @@ struct YearLimitCase {
 
 class LoadingScreenYearLimits : public LoadingScreenTest, public ::testing::WithParamInterface<YearLimitCase> {};
 
-TEST_P(LoadingScreenYearLimits, ButtonsStopAtTheLimits) {
+TEST_P(LoadingScreenYearLimits, StopAtLimits) {
     const YearLimitCase& c = GetParam();
     sdks.device.internet = false;  // no timeout while tapping
     OpenPicker();
@@ -157,7 +157,32 @@ INSTANTIATE_TEST_SUITE_P(Years, LoadingScreenYearLimits,
                              return std::string(tp.param.button) + "x" + std::to_string(tp.param.presses);
                          });
 
-TEST_F(LoadingScreenTest, ConfirmButtonComesFiveSecondsAfterTheFirstChangeOnly) {
+// What the child sees: drawn left to right, the three labels read the year before the chosen
+// one, the chosen one and the year after, wherever the arrows have taken the picker.
+TEST_F(LoadingScreenTest, TheLabelsShowTheYearsThePickerHolds) {
+    sdks.device.internet = false;  // no timeout while tapping
+    OpenPicker();
+    h.engine.SetRenderer(&renderer);
+    for (const char* button : {"", "ButtonNext", "ButtonNext", "ButtonPre"}) {
+        SCOPED_TRACE(button);
+        if (*button) Tap(std::string("PanelSelectAge/") + button);
+        renderer.calls.clear();
+        h.engine.Render();
+        std::vector<std::pair<float, std::string>> drawn;  // x on the screen, text
+        for (const auto& c : renderer.calls)
+            if (c.kind == testing_support::FakeRenderer::Call::Kind::Text && c.text.find('%') == std::string::npos)
+                drawn.emplace_back(c.anchor.x, c.text);
+        std::sort(drawn.begin(), drawn.end());
+        ASSERT_EQ(drawn.size(), 3u);
+        int year = screen->yearStart;
+        EXPECT_EQ(drawn[0].second, std::to_string(year - 1));
+        EXPECT_EQ(drawn[1].second, std::to_string(year));
+        EXPECT_EQ(drawn[2].second, std::to_string(year + 1));
+    }
+    h.engine.SetRenderer(nullptr);
+}
+
+TEST_F(LoadingScreenTest, ConfirmComesAfterFiveSeconds) {
     sdks.device.internet = false;
     OpenPicker();
     h.StepSeconds(30);
@@ -186,7 +211,7 @@ struct IdleCase {
 
 class LoadingScreenIdle : public LoadingScreenTest, public ::testing::WithParamInterface<IdleCase> {};
 
-TEST_P(LoadingScreenIdle, TenSecondsWithoutInputFinishOnlyOnline) {
+TEST_P(LoadingScreenIdle, IdleEndsOnline) {
     sdks.device.internet = GetParam().online;
     OpenPicker();
     h.Press({-1.5f, 0.8f, 0});  // held on the sky: input, though it presses nothing
@@ -205,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Network, LoadingScreenIdle,
                          ::testing::Values(IdleCase{true, true}, IdleCase{false, false}),
                          [](const auto& tp) { return std::string(tp.param.online ? "Online" : "Offline"); });
 
-TEST_F(LoadingScreenTest, SecondRunShowsAReadyAppOpenAdAndLoadsTheGameWhenItCloses) {
+TEST_F(LoadingScreenTest, SecondRunShowsTheAppOpenAd) {
     SettingsStore::SetInt("select_age", 1);
     Open();
     EXPECT_FALSE(sdks.ads.mrec.created) << "no MREC once the year was confirmed";
@@ -228,7 +253,7 @@ TEST_F(LoadingScreenTest, SecondRunShowsAReadyAppOpenAdAndLoadsTheGameWhenItClos
     EXPECT_EQ(sdks.ads.Count("ShowAppOpenAd"), 1);
 }
 
-TEST_F(LoadingScreenTest, SecondRunWithoutAnAdGoesStraightOnAndForgetsTheAdEvents) {
+TEST_F(LoadingScreenTest, SecondRunWithoutAnAd) {
     SettingsStore::SetInt("select_age", 1);
     Open();
     FillBar();
@@ -249,7 +274,7 @@ struct EarlyAdCase {
 
 class LoadingScreenEarlyAd : public LoadingScreenTest, public ::testing::WithParamInterface<EarlyAdCase> {};
 
-TEST_P(LoadingScreenEarlyAd, AdLoadedDuringLoadingFillsTheBarAndHidesThePanelTwoSecondsLater) {
+TEST_P(LoadingScreenEarlyAd, FillsAndHides) {
     SettingsStore::SetInt("select_age", GetParam().selectAge);
     Open();
     h.StepSeconds(1);
@@ -284,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, LoadingScreenEarlyAd,
                          ::testing::Values(EarlyAdCase{0, true}, EarlyAdCase{1, false}),
                          [](const auto& tp) { return std::string(tp.param.selectAge ? "SecondRun" : "FirstRun"); });
 
-TEST_F(LoadingScreenTest, AppOpenAdThatNeverAppearsIsGivenUpAfterFiveSeconds) {
+TEST_F(LoadingScreenTest, LostAppOpenGivenUpAt5s) {
     Open();
     sdks.ads.appOpen.ready = true;
     FillBar();
@@ -298,7 +323,7 @@ TEST_F(LoadingScreenTest, AppOpenAdThatNeverAppearsIsGivenUpAfterFiveSeconds) {
     EXPECT_TRUE(h.Logged("LoadingScreen: the app-open ad did not appear; going on without it"));
 }
 
-TEST_F(LoadingScreenTest, AppOpenAdThatFailsToDisplayLetsTheScreenGoOnAtOnce) {
+TEST_F(LoadingScreenTest, FailedAppOpenGoesOn) {
     SettingsStore::SetInt("select_age", 1);
     Open();
     sdks.ads.appOpen.ready = true;
@@ -310,7 +335,39 @@ TEST_F(LoadingScreenTest, AppOpenAdThatFailsToDisplayLetsTheScreenGoOnAtOnce) {
     EXPECT_TRUE(GameLoaded());
 }
 
-TEST(LoadingScreenPercent, NeverMoreThanFourCharactersBeforeThePercentSign) {
+// An app-open ad that closes without the SDK ever reporting it: once the app is back, the
+// screen goes on by itself, on either run; while the ad is still up it waits, however long.
+class LoadingScreenLostClose : public LoadingScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LoadingScreenLostClose, GoesOnWhenTheAppIsBack) {
+    bool confirmed = GetParam();
+    if (confirmed) SettingsStore::SetInt("select_age", 1);
+    Open();
+    sdks.ads.appOpen.ready = true;
+    FillBar();
+    ASSERT_EQ(sdks.ads.Count("ShowAppOpenAd"), 1);
+    h.engine.SetPaused(true);  // the ad covers the app, as the SDK's own screen does
+    sdks.ads.AppOpenDisplays();
+    h.Step(3000);  // game time stands still under the ad: frames, not seconds
+    EXPECT_EQ(screen->step(), LoadingStep::Loading) << "an ad still up is waited for";
+    h.engine.SetPaused(false);  // closed, but no closing is reported
+    h.StepSeconds(1.8);
+    EXPECT_EQ(screen->step(), LoadingStep::Loading);
+    EXPECT_FALSE(GameLoaded());
+    h.StepSeconds(0.4);
+    EXPECT_TRUE(h.Logged("LoadingScreen: the app is back from the app-open ad, which never reported that it closed; going on"));
+    if (confirmed) {
+        EXPECT_TRUE(GameLoaded());
+    } else {
+        EXPECT_EQ(screen->step(), LoadingStep::Selection);
+        EXPECT_TRUE(Active("PanelSelectAge"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LoadingScreenLostClose, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Second" : "First"; });
+
+TEST(LoadingScreenPercent, AtMostFourCharacters) {
     struct Case {
         double percent;
         const char* text;
@@ -326,7 +383,7 @@ TEST(LoadingScreenPercent, NeverMoreThanFourCharactersBeforeThePercentSign) {
 
 class LoadingScreenBarMaximum : public LoadingScreenTest, public ::testing::WithParamInterface<float> {};
 
-TEST_P(LoadingScreenBarMaximum, FillsInItsMaximumInSecondsWithShortPercentages) {
+TEST_P(LoadingScreenBarMaximum, FillsInItsMaximum) {
     sdks.device.internet = false;
     Open(GetParam());
     std::vector<std::string> texts;
@@ -355,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(Maxima, LoadingScreenBarMaximum, ::testing::Values(1.0f
 
 class LoadingScreenLayout : public LoadingScreenTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
-TEST_P(LoadingScreenLayout, PickerStaysOnScreenAndClearOfTheMrec) {
+TEST_P(LoadingScreenLayout, PickerClearOfMrec) {
     h.engine.SetRenderer(&renderer);
     renderer.width = GetParam().first;
     renderer.height = GetParam().second;
@@ -387,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LoadingScreenLayout,
                              return std::to_string(tp.param.first) + "x" + std::to_string(tp.param.second);
                          });
 
-TEST_F(LoadingScreenTest, BareScreenOutsideTheBuildNamesWhatIsMissingAndDoesNotCrash) {
+TEST_F(LoadingScreenTest, BareScreenNamesWhatIsMissing) {
     fs::path p = TempFile("loading_screen_bare.json");
     std::ofstream(p) << R"({"objects": [{"name": "Bare", "components": [{"type": "LoadingScreen"}]}]})";
     h.LoadFile(p.string());

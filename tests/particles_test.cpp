@@ -74,7 +74,7 @@ TEST_F(ParticlesTest, BurstsNeverGoBeyondThePool) {
     }
 }
 
-TEST_F(ParticlesTest, APlayIntoAFullPoolLeavesTheFlyingParticlesAsTheyWere) {
+TEST_F(ParticlesTest, FullPoolKeepsItsParticles) {
     Build([](ParticleEmitter& e) {
         e.poolSize = 6;
         e.burstCount = 6;
@@ -104,7 +104,7 @@ TEST_F(ParticlesTest, ParticlesEndAfterTheirLifetimeAndOnStop) {
     EXPECT_TRUE(Drawn().empty());
 }
 
-TEST_F(ParticlesTest, ParticlesFlyAtTheirSpeedInEveryDirectionAndFallWithGravity) {
+TEST_F(ParticlesTest, ParticlesFlyAndFall) {
     Build([](ParticleEmitter& e) {
         e.speedMin = e.speedMax = 1;
         e.lifetime = 2;

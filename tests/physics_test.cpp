@@ -163,4 +163,85 @@ TEST(CameraFit, AMinimumHalfWidthGrowsTheViewOnNarrowScreensOnly) {
     }
 }
 
+// A banner's strip at the bottom: the view is laid out above it, the pixel a press lands on
+// maps to the world point drawn there, and the strip itself shows only what lies outside the
+// view.
+TEST(CameraFit, TheViewLiesInTheScreenLessTheSafeArea) {
+    struct Case {
+        int w, h;
+        float bottom;
+        float halfHeight, halfWidth;
+    };
+    const Case cases[] = {
+        {1280, 720, 72, 1.0f, 1280.0f / 648.0f},
+        {1024, 768, 76.8f, 1.7778f * 691.2f / 1024.0f, 1.7778f},  // 4:3: still taller than 16:9
+        {2400, 1080, 108, 1.0f, 2400.0f / 972.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        engine::EngineConfig config = Harness::DefaultConfig();
+        config.screenWidth = c.w;
+        config.screenHeight = c.h;
+        Harness h(config);
+        h.camera->minHalfWidth = 1.7778f;
+        h.engine.SetSafeArea({.bottom = c.bottom});
+        engine::Rect port = h.camera->Viewport();
+        EXPECT_FLOAT_EQ(port.y, c.bottom);
+        EXPECT_FLOAT_EQ(port.h, static_cast<float>(c.h) - c.bottom);
+        EXPECT_FLOAT_EQ(port.w, static_cast<float>(c.w));
+        EXPECT_NEAR(h.camera->HalfHeight(), c.halfHeight, 1e-3);
+        EXPECT_NEAR(h.camera->HalfWidth(), c.halfWidth, 1e-3);
+        // The view's lower edge is the strip's upper edge, its upper edge the screen's.
+        EXPECT_NEAR(h.camera->ScreenToWorldPoint({0, c.bottom}).y, -c.halfHeight, 1e-4);
+        EXPECT_NEAR(h.camera->ScreenToWorldPoint({0, static_cast<float>(c.h)}).y, c.halfHeight, 1e-4);
+        Vec2 centre = h.camera->WorldToScreenPoint({0, 0, 0});
+        EXPECT_NEAR(centre.y, c.bottom + (static_cast<float>(c.h) - c.bottom) / 2, 1e-2);
+        engine::Rect world = h.camera->WorldView();
+        EXPECT_NEAR(world.x, -c.halfWidth, 1e-3);
+        EXPECT_NEAR(world.Top(), c.halfHeight, 1e-3);
+        GameObject* low = h.engine.CreateObject("Low");
+        low->transform.localPosition = {0.5f, -0.9f * c.halfHeight, 0};
+        low->AddComponent<BoxCollider>()->size = {0.1f, 0.1f, 0.1f};
+        Vec2 drawnAt = h.camera->WorldToScreenPoint(low->transform.Position());
+        EXPECT_GT(drawnAt.y, c.bottom) << "drawn under the strip";
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(h.camera->ScreenPointToRay(drawnAt), hit));
+        EXPECT_EQ(hit.object, low);
+    }
+}
+
+TEST(CameraFit, ASafeAreaThatLeavesNoRoomIsIgnored) {
+    Harness h;
+    h.engine.SetSafeArea({.top = 400, .bottom = 400});
+    engine::Rect port = h.camera->Viewport();
+    EXPECT_FLOAT_EQ(port.h, 720);
+    EXPECT_NEAR(h.camera->PixelsPerUnit(), 360, 1e-3);
+}
+
+struct ViewListener : engine::Component {
+    int heard = 0;
+    void OnViewChanged() override { ++heard; }
+};
+
+// Layout follows the view when the safe area or the screen's size changes; an unchanged view
+// says nothing, an inactive object hears nothing.
+TEST(CameraFit, ComponentsHearOfEveryChangeOfTheView) {
+    Harness h;
+    auto* on = h.engine.CreateObject("On")->AddComponent<ViewListener>();
+    GameObject* offObject = h.engine.CreateObject("Off");
+    auto* off = offObject->AddComponent<ViewListener>();
+    offObject->SetActive(false);
+    h.engine.SetSafeArea({.bottom = 72});
+    EXPECT_EQ(on->heard, 1);
+    h.engine.SetSafeArea({.bottom = 72});
+    EXPECT_EQ(on->heard, 1);
+    h.Step();
+    EXPECT_EQ(on->heard, 1);
+    h.engine.SetScreenSize(1024, 768);
+    EXPECT_EQ(on->heard, 2);
+    h.engine.SetSafeArea({});
+    EXPECT_EQ(on->heard, 3);
+    EXPECT_EQ(off->heard, 0);
+}
+
 }  // namespace

@@ -180,7 +180,7 @@ struct ArmCase {
     int armedAt;           // the placement that arms the blanket, or -1
 };
 
-TEST(BedLevelCount, TheBlanketIsArmedWhenThePlacedThingsAddUpToExactlyThree) {
+TEST(BedLevelCount, BlanketArmedAtExactlyThree) {
     const ArmCase cases[] = {
         {"three ones", {1, 1, 1, 0, 0, 0, 0, 0}, 2},
         {"a one, then a two", {0, 1, 0, 0, 2, 0, 0, 0}, 4},
@@ -303,7 +303,7 @@ TEST(BedLevelCount, ThePillowsStayUnarmedUntilActivPillow) {
     EXPECT_EQ(pillow.gameObject().Parent(), &pillow.c_target->gameObject());
 }
 
-TEST(BedLevelCount, OnlyTheTenthPlacementStartsTheWinAndTheBasketSlidesOut) {
+TEST(BedLevelCount, TenthPlacementWins) {
     BedRig rig;
     rig.Start();
     EXPECT_EQ(rig.bed->_count, 10);
@@ -326,7 +326,7 @@ TEST(BedLevelCount, OnlyTheTenthPlacementStartsTheWinAndTheBasketSlidesOut) {
     EXPECT_FALSE(rig.bed->IsRunning("IEWin"));
 }
 
-TEST(BedLevelScene, BadManagerDataIsReportedByNameAndTheLevelStaysStill) {
+TEST(BedLevelScene, BadDataIsReported) {
     struct Case {
         const char* name;
         Fixture fixture;
@@ -358,7 +358,7 @@ TEST(BedLevelScene, BadManagerDataIsReportedByNameAndTheLevelStaysStill) {
     }
 }
 
-TEST(BedLevelScene, ABlanketShortOfStagesIsReportedAndAMadeOneIsNotArmedAgain) {
+TEST(BedLevelScene, ShortBlanketIsReported) {
     Fixture f;
     f.sprites = 3;
     BedRig rig(f);
@@ -470,18 +470,18 @@ TEST_F(BedLevel, TheSceneHoldsWhatTheLevelNeeds) {
         }
     }
 
-    // On screen, every mover can be pressed where it rests, clear of the banner strip.
+    // On every screen, every mover can be pressed where it rests, and the basket is whole.
     Enter();
+    std::vector<const GameObject*> shown;
     for (const C_BedObjMuver* m : level_->c_bedObjMuver) {
         SCOPED_TRACE(m->gameObject().Path());
-        Vec3 at = m->transform().Position();
-        EXPECT_GT(at.y, -0.78f);
-        EXPECT_LT(std::abs(at.x), 1.7f);
-        EXPECT_EQ(PressedAt(at), &m->gameObject());
+        EXPECT_EQ(PressedAt(m->transform().Position()), &m->gameObject());
+        shown.push_back(&m->gameObject());
     }
     Vec3 basket = level_->mh_basket->transform.Position();
     EXPECT_GT(basket.x, 0.8f) << "the basket did not slide in";
-    EXPECT_LT(basket.x + 0.45f, 1.78f) << "the basket is cut off by the screen edge";
+    shown.push_back(level_->mh_basket);
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), shown);
 }
 
 TEST_F(BedLevel, TheThingsAddUpToThreeExactlyOnceInEveryOrder) {

@@ -16,7 +16,6 @@
 #include "platform/engine/Render.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_Level.h"
-#include "shell/C_ReturnButton.h"
 #include "support/Harness.h"
 #include "support/LevelRig.h"
 
@@ -26,9 +25,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 constexpr float kDragDepth = -4.0f;
-constexpr float kBannerTop = -0.78f;   // a banner ad covers the screen below
-constexpr float kHalfWidth = 1.78f;    // 16:9
-constexpr float kWideHalfWidth = 2.23f;  // 20:9, where a rest place must still be out of sight
+constexpr float kWideHalfWidth = 2.6f;  // 21:9 with the banner, where a rest place must still be out of sight
 
 // Half the width and height of a mover's collision shape in the world.
 engine::Vec2 HalfBox(const GameObject& o) {
@@ -89,7 +86,7 @@ protected:
     C_Level* tile_ = nullptr;
 };
 
-TEST_F(BooksLevel, SceneWiresEveryBookToTheManagerAndOneShelfThatTakesThemAll) {
+TEST_F(BooksLevel, SceneWiresEveryBook) {
     EXPECT_EQ(gm_->c_bookMananger, books_);
     EXPECT_EQ(gm_->mh_bookLevel, &books_->gameObject());
     ASSERT_EQ(books_->c_remuveHauseLevel, tile_);
@@ -108,6 +105,7 @@ TEST_F(BooksLevel, SceneWiresEveryBookToTheManagerAndOneShelfThatTakesThemAll) {
     EXPECT_GE(places.size(), books_->c_book.size());
 
     std::set<const GameObject*> rests;
+    std::vector<testing_support::Shown> inSlots;
     for (C_BookMover* b : books_->c_book) {
         ASSERT_TRUE(b);
         SCOPED_TRACE(b->gameObject().Path());
@@ -128,10 +126,10 @@ TEST_F(BooksLevel, SceneWiresEveryBookToTheManagerAndOneShelfThatTakesThemAll) {
         for (const GameObject* slot : books_->mh_point) {
             Vec3 s = slot->transform.Position();
             EXPECT_NEAR(rest.y, s.y, 1e-4f) << slot->name;
-            EXPECT_GT(s.y - half.y, kBannerTop) << slot->name << " is under the banner";
-            EXPECT_LT(s.x + half.x, kHalfWidth) << slot->name << " is off the screen";
+            inSlots.push_back({b->name() + " in " + slot->name, testing_support::Around(s, half)});
         }
     }
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), [&] { return inSlots; });
 
     // Let go over any place, the book's probe meets the shelf's shape first, in front of the
     // books already standing there.
@@ -150,23 +148,21 @@ TEST_F(BooksLevel, SceneWiresEveryBookToTheManagerAndOneShelfThatTakesThemAll) {
 }
 
 TEST_F(BooksLevel, NoPlaceOnTheShelfLiesUnderTheReturnButton) {
-    const GameObject* button = rig_.Find("Effects/ReturnEdge/ReturnButton");
-    const auto* slide = button->GetComponent<C_ReturnButton>();
-    ASSERT_TRUE(slide);
-    float bx = button->transform.Parent()->TransformPoint({slide->ac_moved.Evaluate(1), 0, 0}).x;  // slid in
-    Vec3 b = button->transform.Position();
-    engine::Vec2 bh = HalfBox(*button);
     const C_Target& shelf = Shelf();
-    const GameObject& book = books_->c_book.front()->gameObject();
-    engine::Vec2 half = HalfBox(book);
-    for (const Vec3& local : shelf.pos) {
-        Vec3 p = shelf.mh_target->transform.Parent()->TransformPoint(local);
-        bool apart = p.x - half.x > bx + bh.x || p.y + half.y < b.y - bh.y;
-        EXPECT_TRUE(apart) << "the place at " << ::testing::PrintToString(p) << " is hidden";
-    }
+    const auto* book = books_->c_book.front()->gameObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(book && book->sprite);
+    engine::Vec2 half = book->sprite->size * 0.5f;  // as it stands on the shelf, drawn whole
+    rig_.ExpectClearOfTheWayHome([&] {
+        std::vector<testing_support::Shown> places;
+        for (const Vec3& local : shelf.pos) {
+            Vec3 p = shelf.mh_target->transform.Parent()->TransformPoint(local);
+            places.push_back({"place " + std::to_string(places.size()), testing_support::Around(p, half)});
+        }
+        return places;
+    });
 }
 
-TEST_F(BooksLevel, PlayedThroughThePointerTheRowMovesAlongAndTheLastBookWins) {
+TEST_F(BooksLevel, PlayedTheLastBookWins) {
     Enter();
     const int total = static_cast<int>(books_->c_book.size());
     EXPECT_EQ(books_->_count, total);
@@ -213,7 +209,7 @@ TEST_F(BooksLevel, PlayedThroughThePointerTheRowMovesAlongAndTheLastBookWins) {
     EXPECT_EQ(books_->_count, 0) << "counted past the end";
 }
 
-TEST_F(BooksLevel, ABookHeldWhileTheRowMovesAlongStaysDraggableAndReturnsToItsNewSlot) {
+TEST_F(BooksLevel, HeldBookReturnsToItsNewSlot) {
     Enter();
     ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5));
     C_BookMover* first = books_->l_usedBook.at(0);
@@ -329,7 +325,7 @@ TEST(BooksLevelScene, BadRowsAreReportedByNameAndTheLevelStaysStill) {
     }
 }
 
-TEST(BooksLevelScene, AReportFromABookOutsideTheRowIsNamedAndMovesNothing) {
+TEST(BooksLevelScene, StrayReportIsNamed) {
     testing_support::Harness h;
     std::string scene = SmallScene(R"(["A", "B", "C", "D", "E"])", R"(["S", "S", "S", "S"])");
     // A fifth book, waiting in the pool once the four slots are dealt.

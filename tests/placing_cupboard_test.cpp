@@ -136,7 +136,7 @@ constexpr float kRackOut = -3.0f;
 
 // The pieces are put away in array order; the rack sets off only after the 2nd and the 4th
 // hanging piece.
-TEST(CupboardTrips, TheRackRollsAwayAfterTheSecondAndFourthHangingPieceOnly) {
+TEST(CupboardTrips, RackRollsAfterTwoAndFour) {
     struct Case {
         const char* name;
         std::vector<int> rows;
@@ -167,7 +167,7 @@ TEST(CupboardTrips, TheRackRollsAwayAfterTheSecondAndFourthHangingPieceOnly) {
     }
 }
 
-TEST(CupboardTrips, AfterATripTheRackComesBackEmptyAndFillsFromItsFirstPlace) {
+TEST(CupboardTrips, RackComesBackEmpty) {
     SmallCupboard s({0, 1, 1, 2});
     ASSERT_TRUE(s.WaitStill());
     bool landed = false;
@@ -349,11 +349,19 @@ TEST_F(CupboardLevel, SceneHasEveryReferenceAndEveryPieceFindsItsPlace) {
     ASSERT_EQ(m_->c_remuveHauseLevel, tile_);
     EXPECT_EQ(tile_->e_level, E_Level::cupboard);
     ASSERT_FALSE(m_->mh_point.empty());
-    for (const GameObject* slot : m_->mh_point) {
-        ASSERT_TRUE(slot);
-        EXPECT_GT(slot->transform.Position().y, -0.78f) << slot->Path() << " lies under the banner";
-    }
     EXPECT_GE(m_->c_clotherMover.size(), m_->mh_point.size()) << "fewer pieces than slots";
+    // Every piece, waiting in any slot at its resting size, is whole on the screen.
+    std::vector<testing_support::Shown> inSlots;
+    for (const C_ClothesMover* piece : m_->c_clotherMover) {
+        const auto* box = piece->gameObject().GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(box);
+        engine::Vec2 half{box->size.x * piece->scaleStart / 2, box->size.y * piece->scaleStart / 2};
+        for (const GameObject* slot : m_->mh_point) {
+            ASSERT_TRUE(slot);
+            inSlots.push_back({piece->name() + " in " + slot->Path(), testing_support::Around(slot->transform.Position(), half)});
+        }
+    }
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), [&] { return inSlots; });
 
     const C_ClothesTarget& rails = *m_->c_clothesTarget;
     ASSERT_TRUE(rails.mh_target && rails.ms_spriteRenderer && rails.mh_parent);
@@ -413,7 +421,7 @@ TEST_F(CupboardLevel, SceneHasEveryReferenceAndEveryPieceFindsItsPlace) {
     level_->SetActive(false);
 }
 
-TEST_F(CupboardLevel, PlayedThroughThePointerTheRackMakesTwoTripsAndTheLastPieceWins) {
+TEST_F(CupboardLevel, PlayedTheLastPieceWins) {
     C_GameMananger::f_ChoiseLevel(E_Level::cupboard);
     ASSERT_TRUE(rig_.StepUntil([&] { return level_->ActiveInHierarchy(); }, 10));
     EXPECT_TRUE(Rolling(*m_)) << "the rack does not roll in at the start";
@@ -478,7 +486,7 @@ TEST_F(CupboardLevel, PlayedThroughThePointerTheRackMakesTwoTripsAndTheLastPiece
     EXPECT_EQ(away, 2 * C_CupboardMananger::kExchangeEvery);
 }
 
-TEST_F(CupboardLevel, EnteringAgainRestoresTheWholeLevelEvenWhenLeftDuringATrip) {
+TEST_F(CupboardLevel, EnteringAgainRestoresAll) {
     Enter();
     auto hanging = [](const C_ClothesMover& p) { return Hangs(p); };
     auto any = [](const C_ClothesMover&) { return true; };

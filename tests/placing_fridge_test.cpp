@@ -69,7 +69,7 @@ protected:
     C_Level* tile_ = nullptr;
 };
 
-TEST_F(FridgeLevel, SceneHasEveryReferenceAndATargetShapeNamedLikeEachProduct) {
+TEST_F(FridgeLevel, SceneHasEveryReference) {
     EXPECT_EQ(gm_->c_fridgeMananger, fridge_);
     EXPECT_EQ(gm_->mh_fridgeLevel, &fridge_->gameObject());
     ASSERT_EQ(fridge_->c_remuveHauseLevel, tile_);
@@ -106,7 +106,7 @@ TEST_F(FridgeLevel, SceneHasEveryReferenceAndATargetShapeNamedLikeEachProduct) {
     }
 }
 
-TEST_F(FridgeLevel, PlayedThroughThePointerTheRowMovesUpAndTheLastProductWins) {
+TEST_F(FridgeLevel, PlayedTheLastProductWins) {
     Enter();
     const int total = static_cast<int>(fridge_->c_product.size());
     EXPECT_EQ(fridge_->_count, total);
@@ -144,7 +144,7 @@ TEST_F(FridgeLevel, PlayedThroughThePointerTheRowMovesUpAndTheLastProductWins) {
     EXPECT_EQ(fridge_->_count, 0) << "counted past the end";
 }
 
-TEST_F(FridgeLevel, AProductHeldWhileTheRowMovesStaysDraggableAndReturnsToItsNewSlot) {
+TEST_F(FridgeLevel, HeldProductReturnsToNewSlot) {
     Enter();
     ASSERT_TRUE(rig_.StepUntil([&] { return RowStill(); }, 5));
     C_ProductMove* first = fridge_->l_usedProduct.at(0);

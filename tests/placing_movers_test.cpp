@@ -44,6 +44,7 @@ std::string LevelObjects(const std::string& dropName, const std::string& dropTag
   {"name": "Level", "children": [
     {"name": "Start", "position": [-0.8, -0.4, -1]},
     {"name": "Slot", "position": [-0.4, -0.6, -1]},
+    {"name": "NextSlot", "position": [0.86, 0.44, -1]},
     {"name": "Shadow"},
     {"name": "Box", "position": [0.8, 0.8, 0]},
     {"name": "BinGlow"},
@@ -200,7 +201,7 @@ struct DropCase {
 
 class MemberDrop : public ::testing::TestWithParam<DropCase> {};
 
-TEST_P(MemberDrop, PlacesAndReportsOnlyWhatPassesItsTest) {
+TEST_P(MemberDrop, Places) {
     const DropCase& c = GetParam();
     MemberRig m(MemberNamed(c.member), c.dropName, c.dropTag);
     m.DropAt(kDropPoint);
@@ -280,7 +281,7 @@ TEST(PlacingMoverScheme, PointerDoesNothingDuringTheAppearance) {
     EXPECT_NEAR(shoe->transform().Position().x, -0.8f, 1e-4f);
 }
 
-TEST(PlacingMoverScheme, ReleaseOverNothingFliesBackInHalfASecondAndRearmsAtRestingDepth) {
+TEST(PlacingMoverScheme, NothingBelowFliesBack) {
     MemberRig m(MemberNamed("product"), "Milk");
     auto* product = static_cast<C_ProductMove*>(m.mover);
     Vec3 slot = m.rig.WorldOf("Level/Slot");
@@ -306,7 +307,7 @@ TEST(PlacingMoverScheme, ReleaseOverNothingFliesBackInHalfASecondAndRearmsAtRest
     EXPECT_EQ(m.rig.Plays(16), 1);
 }
 
-TEST(PlacingMoverScheme, PlacedProductLandsOnItsHighlightAndShowsItsShadow) {
+TEST(PlacingMoverScheme, ProductLandsOnItsHighlight) {
     MemberRig m(MemberNamed("product"), "Milk");
     m.DropAt(kDropPoint);
     m.rig.h->StepSeconds(0.5);
@@ -319,9 +320,49 @@ TEST(PlacingMoverScheme, PlacedProductLandsOnItsHighlightAndShowsItsShadow) {
     EXPECT_EQ(m.rig.Plays(7), 1) << "one sparkle";
 }
 
+// The row moves on while the player holds a mover over its place: its slide to the new slot
+// (next to the place) is still under way when it is dropped, and must not pull it off.
+struct SlideCase {
+    std::string member;
+    std::string place;  // the name its drop test accepts
+    std::function<void(PlacingMover&, GameObject*)> handOut;
+    friend void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.member; }
+};
+
+class MoverDroppedDuringItsSlide : public ::testing::TestWithParam<SlideCase> {};
+
+TEST_P(MoverDroppedDuringItsSlide, LandsOnItsPlace) {
+    MemberRig m(MemberNamed(GetParam().member), GetParam().place);
+    m.rig.h->Press(m.At());
+    m.rig.h->Step();
+    m.rig.h->MoveTo(kDropPoint);
+    m.rig.h->Step();
+    GetParam().handOut(*m.mover, m.rig.h->Find("Level/NextSlot"));
+    m.rig.h->Release();
+    m.rig.h->Step();
+    ASSERT_TRUE(m.mover->IsRunning("IEUsed")) << "the drop was refused";
+    m.rig.h->StepSeconds(1.5);
+    Vec3 at = m.At();
+    EXPECT_NEAR(at.x, 0.8f, 1e-4f);
+    EXPECT_NEAR(at.y, 0.5f, 1e-4f);
+    EXPECT_NEAR(at.z, 0.5f, 1e-4f);
+}
+
+template <class T>
+std::function<void(PlacingMover&, GameObject*)> HandOutBy(void (T::*handOut)(GameObject*)) {
+    return [handOut](PlacingMover& mover, GameObject* slot) { (static_cast<T&>(mover).*handOut)(slot); };
+}
+
+INSTANTIATE_TEST_SUITE_P(SlotMembers, MoverDroppedDuringItsSlide,
+                         ::testing::Values(SlideCase{"product", "Milk", HandOutBy(&C_ProductMove::AcrivDishes)},
+                                           SlideCase{"book", "Book", HandOutBy(&C_BookMover::ActivBook)},
+                                           SlideCase{"clothes", "Hanger", HandOutBy(&C_ClothesMover::AcrivDishes)},
+                                           SlideCase{"shelf", "ShelfPlace", HandOutBy(&C_ShelfObjMuver::AcrivDishes)}),
+                         [](const auto& test) { return test.param.member; });
+
 // -- the members' own sounds -----------------------------------------------------------------
 
-TEST(PlacingMoverSounds, ToyRefusedOverAnotherObjectSoundsWrongOverNothingReturn) {
+TEST(PlacingMoverSounds, RefusedToySounds) {
     {
         MemberRig m(MemberNamed("toy"), "ToyBox");
         m.DropAt(m.rig.WorldOf("Level/Other"));
@@ -403,7 +444,7 @@ TEST(PlacingMoverScheme, BedItemWithoutHighlightPointsTheArrowInstead) {
     EXPECT_FALSE(rig.h->log.ContainsPart("is not set"));
 }
 
-TEST(PlacingMoverScheme, PictureShowsNoHighlightWhileTheFrameIsFarRightButCanBeDropped) {
+TEST(PlacingMoverScheme, PictureDropsWithoutHighlight) {
     MemberRig m(MemberNamed("pictures"), "Picture");
     m.rig.h->Find("Level/Frame")->transform.localPosition.x = 0.5f;
     m.rig.h->Press(m.At());

@@ -79,7 +79,7 @@ protected:
     C_TragetPictures* strip_ = nullptr;
 };
 
-TEST_F(PicturesStrip, StartsOffScreenWithOnlyTheFirstFrameOpenAndSlidesInInASecond) {
+TEST_F(PicturesStrip, StartsOffScreenAndSlidesIn) {
     for (int i = 0; i < 3; ++i) strip_->FrameShape(i)->SetEnabled(true);  // as a finished visit leaves them
     strip_->transform().localPosition = {-3.6f, 0.3f, 2};
     strip_->StarGame();
@@ -96,7 +96,7 @@ TEST_F(PicturesStrip, StartsOffScreenWithOnlyTheFirstFrameOpenAndSlidesInInASeco
     EXPECT_GE(r.lowest, -1e-3f) << "overshot the spot in play";
 }
 
-TEST_F(PicturesStrip, EachPictureScrollsOnOneFrameAndOpensTheNextUpToTheLast) {
+TEST_F(PicturesStrip, EachPictureOpensTheNext) {
     strip_->StarGame();
     Settle();
     struct Case {
@@ -362,20 +362,18 @@ TEST_F(PicturesLevel, TheSceneHoldsWhatTheLevelNeeds) {
     }
 }
 
-// On the bench the pictures are whole on the screen and clear of the banner strip, and the
-// frame in play is the first thing a picture's probe meets there.
+// On the bench the pictures are whole on every screen, and the frame in play is the first
+// thing a picture's probe meets there.
 TEST_F(PicturesLevel, ThePicturesRestWhereAFingerCanReachThem) {
     Enter();
+    std::vector<const GameObject*> pictures;
     for (const C_PicturesMover* p : level_->c_picturesMover) {
         SCOPED_TRACE(p->name());
-        const auto* box = p->gameObject().GetComponent<engine::BoxCollider>();
-        Vec3 at = p->transform().Position();
-        float halfW = box->size.x / 2 * p->transform().LossyScale().x;
-        float halfH = box->size.y / 2 * p->transform().LossyScale().y;
-        EXPECT_GT(at.y - halfH, -0.78f) << "under the banner";
-        EXPECT_LT(std::abs(at.x) + halfW, 1.78f) << "off the screen";
-        EXPECT_LT(at.z, p->mh_target->transform.Position().z) << "the picture must lie nearer than the frames";
+        pictures.push_back(&p->gameObject());
+        EXPECT_LT(p->transform().Position().z, p->mh_target->transform.Position().z)
+            << "the picture must lie nearer than the frames";
     }
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), pictures);
     Vec3 over = Frame(0)->transform.Position();
     over.z = -5;
     engine::RaycastHit hit;
@@ -447,7 +445,7 @@ TEST_F(PicturesLevel, PlayedThroughThePointerFrameByFrameToItsWin) {
     EXPECT_EQ(level_->_count, 0) << "counted past the end";
 }
 
-TEST_F(PicturesLevel, OnlyTheCountReachingExactlyZeroSendsTheStripHomeAndWins) {
+TEST_F(PicturesLevel, OnlyExactlyZeroWins) {
     Enter();
     struct Case {
         int count;

@@ -27,8 +27,6 @@ using engine::Vec3;
 
 constexpr float kDragDepth = -4.0f;
 constexpr float kRestScale = 0.5f;
-constexpr float kBannerTop = -0.78f;  // a banner ad covers the screen below
-constexpr float kHalfWidth = 1.78f;   // 16:9
 
 engine::Vec2 HalfBox(const GameObject& o, float scale) {
     const auto* box = o.GetComponent<engine::BoxCollider>();
@@ -85,7 +83,7 @@ protected:
     C_Level* tile_ = nullptr;
 };
 
-TEST_F(ShelfLevel, SceneWiresEveryThingToTheManagerAndOneShelfThatTakesThemAll) {
+TEST_F(ShelfLevel, SceneWiresEveryThing) {
     EXPECT_EQ(gm_->c_shelfMananger, shelf_);
     EXPECT_EQ(gm_->mh_shelfLevel, &shelf_->gameObject());
     ASSERT_EQ(shelf_->c_remuveHauseLevel, tile_);
@@ -103,6 +101,7 @@ TEST_F(ShelfLevel, SceneWiresEveryThingToTheManagerAndOneShelfThatTakesThemAll) 
 
     std::set<std::string> names;
     std::set<const engine::SpriteAsset*> outlines;
+    std::vector<testing_support::Shown> inCrates;
     for (C_ShelfObjMuver* t : shelf_->c_shelfObjMuver) {
         ASSERT_TRUE(t);
         SCOPED_TRACE(t->gameObject().Path());
@@ -123,35 +122,36 @@ TEST_F(ShelfLevel, SceneWiresEveryThingToTheManagerAndOneShelfThatTakesThemAll) 
         for (const GameObject* slot : shelf_->mh_point) {
             Vec3 s = slot->transform.Position();
             EXPECT_NEAR(rest.x, s.x, 1e-4f) << slot->name;
-            EXPECT_GT(s.y - half.y, kBannerTop) << slot->name << " is under the banner";
-            EXPECT_LT(s.x + half.x, kHalfWidth) << slot->name << " is off the screen";
+            inCrates.push_back({t->name() + " in " + slot->name, testing_support::Around(s, half)});
         }
     }
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), [&] { return inCrates; });
 
     // Let go over any place, the thing's probe meets the shelf's shape first, in front of the
-    // things already standing there; and no place hides under the return button.
-    const GameObject* button = rig_.Find("Effects/ReturnEdge/ReturnButton");
-    float slidIn = button->GetComponent<C_ReturnButton>()->ac_moved.Evaluate(1);
-    float buttonRight = button->transform.Parent()->TransformPoint({slidIn, 0, 0}).x + HalfBox(*button, 1).x;
-    float buttonBottom = button->transform.Position().y - HalfBox(*button, 1).y;
-    engine::Vec2 placed = HalfBox(shelf_->c_shelfObjMuver.front()->gameObject(), 1);
+    // things already standing there; and no place hides under the return button or lies off
+    // the screen.
+    const auto* drawn = shelf_->c_shelfObjMuver.front()->gameObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(drawn && drawn->sprite);
+    engine::Vec2 placed = drawn->sprite->size * 0.5f;  // standing on the shelf at full size
     shelf_->gameObject().SetActive(true);
     const auto* box = planks->gameObject().GetComponent<engine::BoxCollider>();
     float boxBack = planks->transform().Position().z + std::fabs(box->size.z) / 2;
+    std::vector<testing_support::Shown> standing;
     for (const Vec3& local : planks->pos) {
         Vec3 place = Place(local);
         SCOPED_TRACE(::testing::PrintToString(place));
         EXPECT_LT(boxBack, place.z);
-        EXPECT_TRUE(place.x - placed.x > buttonRight || place.y + placed.y < buttonBottom) << "under the return button";
-        EXPECT_GT(place.y - placed.y, kBannerTop) << "under the banner";
+        standing.push_back({"place " + std::to_string(standing.size()), testing_support::Around(place, placed)});
         engine::RaycastHit hit;
         ASSERT_TRUE(engine::Physics::Raycast({place.x, place.y, kDragDepth}, {0, 0, 1}, hit, 10));
         EXPECT_EQ(hit.object, &planks->gameObject()) << "hit " << hit.object->Path();
     }
+    rig_.ExpectClearOfTheWayHome([&] { return standing; });
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), [&] { return standing; });
     shelf_->gameObject().SetActive(false);
 }
 
-TEST_F(ShelfLevel, PlayedThroughThePointerEachThingShowsItsOutlineAndTheLastOneWins) {
+TEST_F(ShelfLevel, PlayedTheLastThingWins) {
     Enter();
     const int total = static_cast<int>(shelf_->c_shelfObjMuver.size());
     EXPECT_EQ(shelf_->_count, total);

@@ -186,7 +186,7 @@ const char* const kShortScene = R"({"objects": [{"name": "Level",
     {"name": "A", "components": [{"type": "C_ShoesMover", "fields": {"c_shoesMananger": "..", "c_target": "../TargetA"}}]},
     {"name": "B", "components": [{"type": "C_ShoesMover", "fields": {"c_shoesMananger": "..", "c_target": "../TargetA"}}]}]}]})";
 
-TEST(ShoesLevelScene, TooFewPlacesAreReportedByNameAndTheLevelStillStarts) {
+TEST(ShoesLevelScene, TooFewPlacesReported) {
     Harness h;
     h.LoadText(kShortScene);
     auto* level = h.Find("Level")->GetComponent<C_ShoesMananger>();

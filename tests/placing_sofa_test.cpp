@@ -32,7 +32,6 @@ using testing_support::Harness;
 const char* const kMoveClip = "Saund/OtherSaund/Move";
 const char* const kWrongClip = "Saund/OtherSaund/WrongItem";
 const char* const kReturnClip = "Saund/OtherSaund/ReturnItem";
-constexpr float kBannerTop = -0.78f;  // the banner ad covers the screen below this
 
 class SofaLevel : public ::testing::Test {
 protected:
@@ -132,9 +131,9 @@ TEST_F(SofaLevel, TheSceneHoldsWhatTheLevelNeeds) {
     EXPECT_EQ(boxesUsed.size(), C_SofaMananger::kBoxes) << "a box that takes no toy";
 }
 
-// What a child meets on the screen: every toy can be pressed where it rests, above the
-// banner, and no box covers it; the boxes come in wholly on the screen, and go out wholly.
-TEST_F(SofaLevel, EveryToyCanBePressedWhereItRestsAndTheBoxesComeInOnTheScreen) {
+// What a child meets on the screen: every toy can be pressed where it rests, whole on every
+// screen, and no box covers it; the boxes come in wholly on the screen, and go out wholly.
+TEST_F(SofaLevel, ToysPressableBoxesOnScreen) {
     Enter();
     const float edge = ScreenHalfWidth();
     for (std::size_t i = 0; i < C_SofaMananger::kBoxes; ++i) {
@@ -145,19 +144,19 @@ TEST_F(SofaLevel, EveryToyCanBePressedWhereItRestsAndTheBoxesComeInOnTheScreen) 
         float outX = level_->c_borderBox[i]->transform().Position().x + level_->ac_boxMove[i].Evaluate(0);
         EXPECT_GE(std::abs(outX) - shape->size.x / 2, edge) << "out, the box still shows";
     }
+    std::vector<const GameObject*> toys;
     for (const C_ToyMover* toy : level_->c_toyMover) {
         SCOPED_TRACE(toy->name());
-        const auto* shape = toy->gameObject().GetComponent<engine::BoxCollider>();
+        toys.push_back(&toy->gameObject());
         Vec3 at = toy->transform().Position();
-        EXPECT_GT(toy->transform().TransformPoint(shape->center).y - shape->size.y / 2, kBannerTop);
-        EXPECT_LT(std::abs(at.x), edge - shape->size.x / 2);
         engine::RaycastHit hit;
         ASSERT_TRUE(engine::Physics::Raycast({at.x, at.y, -9}, {0, 0, 1}, hit, 20));
         EXPECT_EQ(hit.object, &toy->gameObject()) << "a press there reaches " << hit.object->Path();
     }
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), toys);
 }
 
-TEST_F(SofaLevel, TheBoxesSlideInWithTheMoveSoundAndOutAgainBeforeTheCelebration) {
+TEST_F(SofaLevel, BoxesSlideInAndOut) {
     C_GameMananger::f_ChoiseLevel(E_Level::sofa);
     ASSERT_TRUE(rig_.StepUntil([&] { return level_->IsRunning("IEStartGame"); }, 20));
     restX_ = C_PlayerLevelDone::mc_transform->localPosition.x;  // sent off the screen by the switch
@@ -319,7 +318,7 @@ const char* const kShortScene = R"({"objects": [{"name": "Level",
       "c_sofaMananger": "..", "mh_startParent": "../Start", "mh_targetParent": "../Left/Box",
       "ac_startScale": {"keys": [[0, 0], [1, 1]]}, "nameTarget": "Box"}}]}]}]})";
 
-TEST(SofaLevelScene, TooFewBoxesAndAMissingToyAreReportedByNameAndTheLevelStillPlays) {
+TEST(SofaLevelScene, BadDataIsReported) {
     testing_support::ResetServicesForTests();
     testing_support::FakeSdks sdks;
     Harness h;

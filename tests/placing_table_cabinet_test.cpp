@@ -25,17 +25,8 @@ using engine::GameObject;
 using engine::Vec3;
 using testing_support::Harness;
 
-constexpr float kBannerTop = -0.78f;  // the banner ad covers the screen below this
 const char* const kReturnSound = "Saund/OtherSaund/ReturnItem";
 
-// The lowest world y of a collision box set at the origin of `place`, turned as the place is.
-float LowestPointOfBoxAt(const engine::Transform& place, const engine::BoxCollider& box) {
-    float lowest = 1e9f;
-    for (float sx : {-0.5f, 0.5f})
-        for (float sy : {-0.5f, 0.5f})
-            lowest = std::min(lowest, place.TransformPoint(box.center + Vec3{box.size.x * sx, box.size.y * sy, 0}).y);
-    return lowest;
-}
 
 class TableCabinetLevel : public ::testing::Test {
 protected:
@@ -92,14 +83,13 @@ TEST_F(TableCabinetLevel, TheSceneHoldsWhatTheLevelNeeds) {
         EXPECT_EQ(desk.name, thing->targetName) << "the highlight hands out places on what the thing is dropped on";
         EXPECT_TRUE(desk.GetComponent<engine::BoxCollider>());
     }
-    for (const GameObject* start : level_->mh_startTransform) {
-        SCOPED_TRACE(start->name);
-        // Set up at this place, every thing must stay clear of the banner.
+    // Set up at any start place, every thing must be whole on every screen.
+    std::vector<testing_support::Shown> dealt;
+    for (const GameObject* start : level_->mh_startTransform)
         for (const C_TableObjMover* thing : level_->c_tableObj)
-            EXPECT_GT(LowestPointOfBoxAt(start->transform, *thing->gameObject().GetComponent<engine::BoxCollider>()),
-                      kBannerTop)
-                << thing->name();
-    }
+            dealt.push_back({thing->name() + " at " + start->name,
+                             testing_support::BoxAt(start->transform, *thing->gameObject().GetComponent<engine::BoxCollider>())});
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), [&] { return dealt; });
 }
 
 TEST_F(TableCabinetLevel, PlayedThroughThePointerItCountsDownToItsWin) {
@@ -240,7 +230,7 @@ TEST(TableCabinetManager, DealsTheStartPlacesOutAtRandomOnePerThing) {
     EXPECT_FALSE(h.log.ContainsPart("C_TableCabinetMananger"));
 }
 
-TEST(TableCabinetManager, TooFewStartPlacesAreReportedByNameAndTheLevelStillStarts) {
+TEST(TableCabinetManager, TooFewStartPlaces) {
     Harness h;
     h.LoadText(SmallScene(2));
     auto* level = h.Find("Level")->GetComponent<C_TableCabinetMananger>();

@@ -94,7 +94,7 @@ TEST(TargetHighlight, IsShownOnlyWhileAMoverIsHeld) {
     EXPECT_FALSE(f.Ghost()->ActiveSelf());
 }
 
-TEST(TargetHighlight, PulseFallsFromOpaqueThenSwingsAndContinuesAcrossActivations) {
+TEST(TargetHighlight, PulseFallsThenSwings) {
     FridgeRig f;
     C_ProductMove* milk = f.products[0];
     f.rig.h->Press(milk->transform().Position());

@@ -26,7 +26,6 @@ using engine::GameObject;
 using engine::Vec3;
 using testing_support::Harness;
 
-constexpr float kBannerTop = -0.78f;  // the banner ad covers the screen below this
 const char* const kMoveSound = "Saund/OtherSaund/Move";
 const char* const kDropSound = "Saund/Cabinet/Trash/DropTrash";
 const char* const kReturnSound = "Saund/OtherSaund/ReturnItem";
@@ -85,6 +84,7 @@ TEST_F(TrashLevel, TheSceneHoldsWhatTheLevelNeeds) {
     ASSERT_TRUE(binBox && binBox->enabled());
     EXPECT_GE(level_->mh_pointStart.size(), level_->c_trashMover.size());
 
+    std::vector<testing_support::Shown> dealt;
     for (const C_TrashMover* item : level_->c_trashMover) {
         ASSERT_TRUE(item);
         SCOPED_TRACE(item->name());
@@ -97,15 +97,10 @@ TEST_F(TrashLevel, TheSceneHoldsWhatTheLevelNeeds) {
         EXPECT_NE(item->gameObject().tag, "Trashcan") << "rubbish dropped on rubbish would count";
         // A piece already in the bin lies behind the bin's shape, so later drops meet the bin.
         EXPECT_GT(item->ac_usedZ.Evaluate(1), binBox->center.z + binBox->size.z / 2);
-        for (const GameObject* start : level_->mh_pointStart) {
-            float lowest = 1e9f;
-            for (float sx : {-0.5f, 0.5f})
-                for (float sy : {-0.5f, 0.5f})
-                    lowest = std::min(lowest,
-                                      start->transform.TransformPoint(box->center + Vec3{box->size.x * sx, box->size.y * sy, 0}).y);
-            EXPECT_GT(lowest, kBannerTop) << "at " << start->name << " it would lie under the banner";
-        }
+        for (const GameObject* start : level_->mh_pointStart)
+            dealt.push_back({item->name() + " at " + start->name, testing_support::BoxAt(start->transform, *box)});
     }
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), [&] { return dealt; });
 }
 
 TEST_F(TrashLevel, TheBinSlidesInFromTheScreenEdgeWithTheMoveSound) {
@@ -124,7 +119,7 @@ TEST_F(TrashLevel, TheBinSlidesInFromTheScreenEdgeWithTheMoveSound) {
     EXPECT_EQ(rig_.Plays(kMoveSound), 1);
 }
 
-TEST_F(TrashLevel, PlayedThroughThePointerEveryPieceGoesIntoTheBinAndTheBinLeavesBeforeTheWin) {
+TEST_F(TrashLevel, PlayedTheBinLeaves) {
     Enter();
     const int items = static_cast<int>(level_->c_trashMover.size());
     EXPECT_EQ(level_->_count, items);

@@ -33,7 +33,6 @@ using testing_support::Harness;
 
 const char* const kFilmClip = "Saund/Room/TV/Saund";
 const char* const kPlayClick = "Saund/Meny/ButtonPlay";
-constexpr float kBannerTop = -0.78f;  // the banner ad covers the strip below
 
 bool ArrowOver(const GameObject* object) {
     if (!C_Arrows::mc_this) return false;
@@ -112,6 +111,7 @@ TEST_F(TVLevel, TheSceneHoldsWhatTheLevelNeeds) {
         EXPECT_TRUE(box && box->enabled()) << t->name;
     }
     level_->gameObject().SetActive(true);
+    std::vector<testing_support::Shown> dealt;
     for (const C_DVDMover* dvd : level_->c_DVDMover) {
         SCOPED_TRACE(dvd->name());
         EXPECT_EQ(dvd->c_tvMananger, static_cast<TVReport*>(level_));
@@ -124,11 +124,9 @@ TEST_F(TVLevel, TheSceneHoldsWhatTheLevelNeeds) {
         GameObject* target = TargetOf(*dvd);
         ASSERT_TRUE(target) << "no target bears the name the DVD asks for";
         EXPECT_EQ(dvd->c_target->mh_target->Parent(), target) << "the ghost must show at the DVD's own place";
-        // At every start place it can be dealt, the DVD must be pressable above the banner.
-        for (const GameObject* start : level_->mh_pointStart) {
-            float bottom = start->transform.Position().y + box->center.y - box->size.y / 2;
-            EXPECT_GE(bottom, kBannerTop) << "under the banner at " << start->name;
-        }
+        // At every start place it can be dealt, the DVD must be whole on every screen.
+        for (const GameObject* start : level_->mh_pointStart)
+            dealt.push_back({dvd->name() + " at " + start->name, testing_support::BoxAt(start->transform, *box)});
         // Held over its target (at its resting depth), its probe meets that target first.
         Vec3 over = target->transform.Position();
         over.z = dvd->transform().Position().z;
@@ -145,10 +143,11 @@ TEST_F(TVLevel, TheSceneHoldsWhatTheLevelNeeds) {
     ASSERT_TRUE(button_->ms_spriteRenderer);
     const auto* buttonBox = button_->gameObject().GetComponent<engine::BoxCollider>();
     ASSERT_TRUE(buttonBox && buttonBox->enabled());
-    EXPECT_GE(button_->transform().Position().y - buttonBox->size.y / 2, kBannerTop);
+    dealt.push_back({"the play button", testing_support::WorldBounds(*buttonBox)});
+    testing_support::ExpectWholeOnEveryScreen(rig_.engine(), [&] { return dealt; });
 }
 
-TEST_F(TVLevel, PlayedByPointerTheLastDVDArmsTheButtonWhosePressPlaysTheFilmAndWins) {
+TEST_F(TVLevel, PlayedTheFilmWins) {
     Enter();
     const int dvds = static_cast<int>(level_->c_DVDMover.size());
     EXPECT_EQ(level_->_count, dvds);
@@ -463,7 +462,7 @@ TEST(TVLevelScene, TheShelfIsDealtAfreshWithoutTwoThingsOnOnePlace) {
     for (const auto& [name, places] : visited) EXPECT_GT(places.size(), 1u) << name << " always gets the same place";
 }
 
-TEST(TVLevelScene, MissingOrTooFewPiecesAreReportedByNameAndNothingCrashes) {
+TEST(TVLevelScene, BadDataIsReported) {
     testing_support::Harness h;
     h.LoadText(R"({"objects": [{"name": "Level",
       "components": [{"type": "C_TVMananger", "fields": {

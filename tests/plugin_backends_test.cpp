@@ -46,7 +46,7 @@ protected:
     Harness h;
 };
 
-TEST_P(DummyLines, OneInformationLinePerOperation) {
+TEST_P(DummyLines, OneLineEach) {
     Dummy dummy("Banner");
     auto lines = LinesOf<Dummy>(h, dummy, GetParam().call);
     ASSERT_EQ(lines.size(), 1u);
@@ -196,7 +196,7 @@ protected:
 };
 
 // Every notifier that raises events does so the same way; only its type tells them apart.
-TEST_P(NotifierEntries, RaiseTheirOwnEventOnlyWithTypeNetworkAndIndex) {
+TEST_P(NotifierEntries, RaiseTheirOwn) {
     QPlugins::Platforms::Other::OtherNotifier other;
     QPlugins::Platforms::Ios::AdUnitNotifier ios;
     for (IAdUnitNotifier* n : {static_cast<IAdUnitNotifier*>(&other), static_cast<IAdUnitNotifier*>(&ios)}) {
@@ -220,7 +220,7 @@ TEST_P(NotifierEntries, RaiseTheirOwnEventOnlyWithTypeNetworkAndIndex) {
 INSTANTIATE_TEST_SUITE_P(Table, NotifierEntries, ::testing::ValuesIn(Entries()),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
-TEST(OtherNotifierBackend, LogsTheRewardBeforeRaisingItAndKeepsTheHeight) {
+TEST(OtherNotifierBackend, LogsTheRewardFirst) {
     Harness h;
     QPlugins::Platforms::Other::OtherNotifier n;
     bool loggedFirst = false;

@@ -308,7 +308,7 @@ TEST_F(AndroidCore, SupportIsMadeOnceWithActivityAndProxy) {
     EXPECT_FALSE(QPlugins::Core::Support::m_isFinish);
 }
 
-TEST_F(AndroidCore, ASupportObjectJavaCannotMakeIsReportedAndCallsDoNoHarm) {
+TEST_F(AndroidCore, UnmadeSupportObjectIsReported) {
     java.answers["com.ririredazev.support.Support.<init>"] = {{}, "threw java.lang.LinkageError: no library"};
     QSDK::SupportCreate();
     EXPECT_TRUE(ErrorLogged(h, "SupportExtra: no com.ririredazev.support.Support object"));
@@ -324,7 +324,7 @@ struct RewardCase {
 
 class AndroidCoreReward : public AndroidCore, public ::testing::WithParamInterface<RewardCase> {};
 
-TEST_P(AndroidCoreReward, DeliversTheFirstAnswerOnly) {
+TEST_P(AndroidCoreReward, FirstAnswerOnly) {
     engine::GameObject* asker = h.engine.CreateObject("Shop");
     auto* listener = asker->AddComponent<RewardListener>();
     QSDK::RewardShow(asker, "OnReward", "coins", "5");

@@ -89,6 +89,7 @@ public:
     }
     void Label(const std::string&, float, float) override {}
     void EndFrame() override { click.clear(); }
+    void Draw() override {}
     bool WantsPointer() const override { return false; }
     const Drawn* Find(const std::string& label) const {
         for (auto& b : buttons)
@@ -157,7 +158,7 @@ struct TemplateCase {
 
 class PluginFacadeTemplate : public ::testing::TestWithParam<TemplateCase> {};
 
-TEST_P(PluginFacadeTemplate, BrokenTemplateMakesNoFacadeAndSaysWhy) {
+TEST_P(PluginFacadeTemplate, BrokenMakesNone) {
     fs::path root = TempFile(std::string("plugin_template_") + GetParam().name);
     fs::remove_all(root);
     fs::create_directories(root / "prefabs");
@@ -199,7 +200,7 @@ struct RateCase {
 
 class PluginFacadeRate : public PluginFacadeTest, public ::testing::WithParamInterface<RateCase> {};
 
-TEST_P(PluginFacadeRate, StoresRateWhateverTheRequestAnswers) {
+TEST_P(PluginFacadeRate, StoresRate) {
     const RateCase& c = GetParam();
     QManager::RateApp();
     ASSERT_EQ(review.requests.size(), 1u);
@@ -315,7 +316,7 @@ protected:
     }
     void Click(const std::string& label) {
         gui.click = label;
-        h.engine.Render();
+        h.Step();  // the GUI runs with every frame, drawn or not
     }
 
     testing_support::FakeRenderer renderer;
@@ -323,13 +324,13 @@ protected:
     QPlugins::C_OnGUI* panel = nullptr;
 };
 
-TEST_P(PluginTestPanel, CellsFollowTheScreenSizeAndTheButtonsReachTheFacade) {
+TEST_P(PluginTestPanel, CellsReachTheFacade) {
     const int w = GetParam().cellWidth, hgt = GetParam().cellHeight;
     EXPECT_EQ(panel->m_width, w);
     EXPECT_EQ(panel->m_height, hgt);
     EXPECT_NE(QManager::mc_this, nullptr) << "the panel creates the facade when it starts";
 
-    h.engine.Render();
+    h.Step();
     struct Expected {
         const char* label;
         int column, row;
@@ -377,7 +378,7 @@ TEST_F(PluginFacadeTest, RewardCallbackLogsTheOutcome) {
     EXPECT_TRUE(h.log.ContainsPart("C_OnGUI TestPanel: methodCallback expects (bool, text, text)"));
 }
 
-TEST_F(PluginFacadeTest, SupportRoutesDialogAnswersAndTheLoggingBackendRaisesNone) {
+TEST_F(PluginFacadeTest, SupportRoutesAnswers) {
     using QPlugins::Core::Support;
     QPlugins::Common::ISupport* kept = Support::mc_client;
     testing_support::RecordingSupport client;

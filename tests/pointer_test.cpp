@@ -46,7 +46,7 @@ protected:
     std::vector<std::string> Take() { return std::exchange(trace, {}); }
 };
 
-TEST_F(PointerTest, PressGoesToTheNearestShapeBeforeTheUpdatesOfThatFrame) {
+TEST_F(PointerTest, PressGoesToTheNearest) {
     Probe* far = Box("Far", {0, 0, 1});
     Box("Near", {0, 0, -1});
     far->logUpdates = true;
@@ -104,7 +104,7 @@ TEST_F(PointerTest, PollingSeesTheSameFrameAndPositionsFromTheBottomLeft) {
     EXPECT_FALSE(Pointer::Released());
 }
 
-TEST_F(PointerTest, InactiveObjectsDisabledShapesAndDisabledComponentsGetNothing) {
+TEST_F(PointerTest, InactiveGetsNothing) {
     Probe* hidden = Box("Hidden", {0, 0, -2});
     Probe* noShape = Box("NoShape", {0, 0, -1});
     Probe* off = Box("Off", {0, 0, 0});

@@ -294,7 +294,7 @@ TEST_F(ProgressBarTest, WithSpritesTheFillPictureIsCroppedToTheFraction) {
     ExpectBackAndFill(r.calls[0], r.calls[1], 0.75f);
 }
 
-TEST_F(ProgressBarTest, AnEmptyBarDrawsOnlyItsBackAndAnOverfullOneStopsAtTheRightEdge) {
+TEST_F(ProgressBarTest, EmptyAndOverfullBars) {
     bar->value = 0;
     h.engine.Render();
     EXPECT_EQ(r.calls.size(), 1u);

@@ -235,10 +235,8 @@ TEST_F(StairsLevel, NothingToPressUnderBannerOrTurningArea) {
     struct Size {
         int w, h;
     };
-    // The rig looks through its own camera: it is given the game camera's hold on the width.
+    // The rig looks through the game's camera, with its hold on the width.
     engine::Camera* camera = engine::Camera::Main();
-    for (const auto& o : rig_.engine().Objects())
-        if (const auto* game = o->GetComponent<engine::Camera>(); game && game != camera) camera->minHalfWidth = game->minHalfWidth;
     ASSERT_GT(camera->minHalfWidth, 1.7f);
     for (Size size : {Size{1280, 720}, Size{1024, 768}}) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));

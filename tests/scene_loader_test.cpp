@@ -256,7 +256,7 @@ TEST_F(SceneLoaderTest, BuildsHierarchyTransformsAndShorthands) {
     EXPECT_TRUE(plain->enabled());
 }
 
-TEST_F(SceneLoaderTest, AnInterfaceReferenceFindsTheComponentThatImplementsIt) {
+TEST_F(SceneLoaderTest, InterfaceReference) {
     auto r = h.LoadText(R"json({"objects": [
         {"name": "Host", "components": [{"type": "LT_Other"}, {"type": "LT_Polite"}]},
         {"name": "User", "components": [{"type": "LT_Listener", "fields": {"greeter": "Host"}}]}]})json");
@@ -275,7 +275,7 @@ TEST_F(SceneLoaderTest, AnInterfaceReferenceFindsTheComponentThatImplementsIt) {
     EXPECT_EQ(h.engine.Find("User2"), nullptr);
 }
 
-TEST_F(SceneLoaderTest, ReferencesReachObjectsAlreadyThereButPreferTheScenesOwn) {
+TEST_F(SceneLoaderTest, ReferencesPreferTheScene) {
     GameObject* keeper = h.engine.CreateObject("Keeper");
     auto* kept = keeper->AddComponent<LT_Target>();
     GameObject* survivor = h.engine.CreateObject("Shared");
@@ -293,7 +293,7 @@ TEST_F(SceneLoaderTest, ReferencesReachObjectsAlreadyThereButPreferTheScenesOwn)
     EXPECT_NE(r.roots[1], survivor);
 }
 
-TEST_F(SceneLoaderTest, IncludesAppendObjectsAndChildrenResolvedBesideTheIncludingFile) {
+TEST_F(SceneLoaderTest, IncludesAppendObjects) {
     auto r = h.LoadFile("scenes/loader/main.json");
     ASSERT_TRUE(r.ok);
     // The file's own objects, then the included files' in order.
@@ -399,7 +399,7 @@ const std::string kField = kFile + "objects[0].components[0].fields.";
 
 class SceneLoaderErrors : public ::testing::TestWithParam<BadCase> {};
 
-TEST_P(SceneLoaderErrors, NameTheFileAndPlaceAndBuildNothing) {
+TEST_P(SceneLoaderErrors, NameThePlace) {
     Harness h{DataConfig()};
     LT_Target::awakes = 0;
     std::vector<GameObject*> before;

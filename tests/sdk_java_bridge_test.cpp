@@ -55,7 +55,7 @@ struct ArgumentsCase {
 
 class JavaArguments : public ::testing::TestWithParam<ArgumentsCase> {};
 
-TEST_P(JavaArguments, FitTheirSignatureOrSayWhichDoesNot) {
+TEST_P(JavaArguments, FitTheSignature) {
     const std::string why = sdk::CheckJavaArguments(GetParam().signature, GetParam().args);
     if (std::string(GetParam().error).empty())
         EXPECT_EQ(why, "");

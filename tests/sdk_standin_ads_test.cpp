@@ -114,7 +114,7 @@ protected:
     }
 };
 
-TEST_P(StandInFullscreenTest, PausesBeforeDisplayedAndResumesBeforeHidden) {
+TEST_P(StandInFullscreenTest, PauseOrder) {
     OpenAd();
     EXPECT_EQ(trace, (std::vector<std::string>{"pause", "displayed", "revenue"}));
     EXPECT_TRUE(h.engine.Paused());
@@ -134,7 +134,7 @@ TEST_P(StandInFullscreenTest, PausesBeforeDisplayedAndResumesBeforeHidden) {
     EXPECT_FALSE(ads().CloseFullscreen());
 }
 
-TEST_P(StandInFullscreenTest, AutoCloseKeepsTheSameOrder) {
+TEST_P(StandInFullscreenTest, AutoClose) {
     const char* key = interstitial() ? "interstitial" : "appOpen";
     dir.Write("ads.json", std::string(R"({"initDelay": 0, "latency": 0, "network": "Net", "revenue": 0.5, ")") + key +
                                 R"(": {"autoClose": 0.2}})");
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, StandInFullscreenTest,
 
 // ---- the close button ----
 
-TEST_F(StandInAdsTest, ThePressOnTheCloseButtonClosesTheAdAndNeverReachesTheScene) {
+TEST_F(StandInAdsTest, CloseButtonClosesTheAd) {
     Make(R"({"initDelay": 0, "latency": 0})");
     Initialize();
     ads().LoadInterstitial(kUnit);
@@ -170,7 +170,7 @@ TEST_F(StandInAdsTest, ThePressOnTheCloseButtonClosesTheAdAndNeverReachesTheScen
     ASSERT_TRUE(StepUntil([&] { return ads().FullscreenShowing() == FullscreenFormat::Interstitial; }));
 
     sdk::PixelRect close = ads().CloseButtonRect();
-    EXPECT_GE(close.w, 64);
+    EXPECT_GE(std::min(close.w, close.h), 0.166f * static_cast<float>(h.engine.ScreenHeight())) << "120 pixels at 720";
     EXPECT_GT(close.x + close.w / 2, static_cast<float>(h.engine.ScreenWidth()) * 0.75f);  // top right
     EXPECT_LT(close.y + close.h / 2, static_cast<float>(h.engine.ScreenHeight()) * 0.25f);
     GameObject* below = h.engine.CreateObject("Below");
@@ -220,7 +220,7 @@ struct ShowFailureCase {
 
 class StandInShowFailureTest : public StandInAdsTest, public ::testing::WithParamInterface<ShowFailureCase> {};
 
-TEST_P(StandInShowFailureTest, ReportsTheReasonAndLeavesTheGameRunning) {
+TEST_P(StandInShowFailureTest, ReportsTheReason) {
     const ShowFailureCase& c = GetParam();
     Make(c.adsJson);
     std::vector<AdErrorCode> failures;
@@ -263,7 +263,7 @@ struct LoadCase {
 
 class StandInLoadTest : public StandInAdsTest, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(StandInLoadTest, EachLoadAnswersAfterTheLatencyAsConfigured) {
+TEST_P(StandInLoadTest, AnswersAsConfigured) {
     const LoadCase& c = GetParam();
     Make(c.adsJson, {.offline = c.offline});
     std::vector<std::string> outcomes;
@@ -355,7 +355,7 @@ TEST_F(StandInAdsTest, BadSettingsWarnNamingFileAndKeyAndKeepTheDefaults) {
 
 // ---- banner and MREC ----
 
-TEST_F(StandInAdsTest, TheBannerShowsOnceLoadedAcrossTheBottomOnItsBackground) {
+TEST_F(StandInAdsTest, BannerShowsOnceLoaded) {
     Make(R"({"initDelay": 0, "latency": 0.1})");
     int revenue = 0, clicks = 0;
     ads().onBannerRevenuePaid.Add([&](const std::string&, const AdInfo& info) {

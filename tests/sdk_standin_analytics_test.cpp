@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(StandInAnalyticsTest, EachEventIsOneJsonLineWithTypedParametersAndTheRealTime) {
+TEST_F(StandInAnalyticsTest, EachEventIsOneJsonLine) {
     h.Step(10);
     analytics().LogEvent("ad_inter_loadfail", {{"errorCode", std::string("NoFill")},
                                                {"count", std::int64_t{3}},
@@ -68,7 +68,7 @@ TEST_F(StandInAnalyticsTest, EachEventIsOneJsonLineWithTypedParametersAndTheReal
     EXPECT_GT(lines[1]["time"].get<double>(), loggedAt);
 }
 
-TEST_F(StandInAnalyticsTest, NamesTheServiceWouldRefuseAreDroppedWithAWarning) {
+TEST_F(StandInAnalyticsTest, RefusedNamesAreDropped) {
     analytics().LogEvent("9lives", {{"a", std::int64_t{1}}});
     analytics().LogEvent("ok_event", {{"bad name", std::int64_t{1}}, {"good", std::int64_t{2}}});
     std::vector<nlohmann::json> lines = Lines();
@@ -88,6 +88,24 @@ TEST_F(StandInAnalyticsTest, AnUnwritableFileWarnsOnceAndNothingBreaks) {
     EXPECT_EQ(warnings, 1);
 }
 
+// A run killed in the middle of writing an event left part of a line: the next run drops it
+// rather than writing its first event onto it, and keeps every whole event before it.
+TEST_F(StandInAnalyticsTest, CutEventDroppedRestKept) {
+    std::string whole = R"({"name":"login","parameters":[],"time":1.0})";
+    for (const std::string& cut : {std::string(R"({"name":"ad_inter_comp)"), std::string(5000, 'x')}) {
+        SCOPED_TRACE(cut.size());
+        sdks.reset();
+        dir.Write("analytics.jsonl", whole + "\n" + cut);
+        analytics().LogEvent("after_the_kill", {});
+        std::vector<nlohmann::json> lines = Lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0]["name"], "login");
+        EXPECT_EQ(lines[1]["name"], "after_the_kill");
+        EXPECT_TRUE(h.log.ContainsPart("the last event was cut short when the game was stopped (" +
+                                       std::to_string(cut.size()) + " bytes)"));
+    }
+}
+
 struct DependencyCase {
     const char* name;
     const char* settings;  // analytics.json, or nullptr for none
@@ -98,7 +116,7 @@ struct DependencyCase {
 
 class StandInDependencyTest : public StandInAnalyticsTest, public ::testing::WithParamInterface<DependencyCase> {};
 
-TEST_P(StandInDependencyTest, TheCheckAnswersOnTheMainThreadAfterTheDelay) {
+TEST_P(StandInDependencyTest, AnswersAfterTheDelay) {
     const DependencyCase& c = GetParam();
     if (c.settings) dir.Write("analytics.json", c.settings);
     std::optional<DependencyStatus> answer;

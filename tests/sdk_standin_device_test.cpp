@@ -73,7 +73,7 @@ TEST_F(StandInDeviceTest, ReachabilityFollowsTheOfflineOption) {
     EXPECT_EQ(offline->device().RunningPlatform(), sdk::Platform::Desktop);
 }
 
-TEST_F(StandInDeviceTest, FixedStepClocksAdvanceWithSimulatedTimeEvenWhilePaused) {
+TEST_F(StandInDeviceTest, FixedStepClocks) {
     auto sdks = sdk::StandIns::Create(h.engine, dir.path.string(), {.fixedStep = true});
     const sdk::IDevice& device = sdks->device();
     Clock::time_point utc0 = device.UtcNow();

@@ -83,7 +83,7 @@ TEST_F(StandInRemoteConfigTest, FetchedValuesCountOnlyOnceActivated) {
     EXPECT_EQ(h.log.Count(LogLevel::Warning), 0);
 }
 
-TEST_F(StandInRemoteConfigTest, WithoutAFileTheFetchSucceedsAndTheDefaultsStay) {
+TEST_F(StandInRemoteConfigTest, NoFileKeepsDefaults) {
     Make(nullptr);
     EXPECT_EQ(Fetch(), TaskOutcome::Completed);
     EXPECT_EQ(config().Info().lastFetchStatus, LastFetchStatus::Success);
@@ -91,7 +91,7 @@ TEST_F(StandInRemoteConfigTest, WithoutAFileTheFetchSucceedsAndTheDefaultsStay) 
     EXPECT_EQ(config().GetLong("InterstitialAdDuration"), 30);
 }
 
-TEST_F(StandInRemoteConfigTest, ValuesThatAreNoInt64WarnAndLeaveTheDefault) {
+TEST_F(StandInRemoteConfigTest, NonInt64Warns) {
     Make(R"({"values": {"InterstitialAdDuration": 12.5, "InterstitialAdDurationInGame": 99999999999999999999,
                         "A": "abc", "B": "99999999999999999999", "C": true, "D": 9223372036854775807}, "latency": 0})");
     Fetch();
@@ -119,7 +119,7 @@ struct StatusCase {
 
 class StandInFetchStatusTest : public StandInRemoteConfigTest, public ::testing::WithParamInterface<StatusCase> {};
 
-TEST_P(StandInFetchStatusTest, TheLastFetchReportsTheForcedStatusAndKeepsTheDefaults) {
+TEST_P(StandInFetchStatusTest, ForcedStatus) {
     const StatusCase& c = GetParam();
     Make(c.remoteJson, c.offline);
     EXPECT_EQ(Fetch(), c.outcome);
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                    LastFetchStatus::Failure, FetchFailureReason::Error}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(StandInRemoteConfigTest, ThrottledUntilTakesAnIsoTimeOrSecondsFromNow) {
+TEST_F(StandInRemoteConfigTest, ThrottledUntil) {
     Make(R"({"status": "throttled", "throttledUntil": "2030-01-02T03:04:05Z", "latency": 0})");
     Fetch();
     EXPECT_EQ(config().Info().throttledEndTime, std::chrono::sys_days{std::chrono::year{2030} / 1 / 2} + std::chrono::hours{3} +

@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(StandInReviewTest, TheLaunchShowsTheDialogAndCompletesWhenOkIsPressed) {
+TEST_F(StandInReviewTest, LaunchShowsTheDialog) {
     Make(R"({"delay": 0.05})");
     ReviewResult request = Request();
     EXPECT_TRUE(request.success);
@@ -100,7 +100,7 @@ TEST_F(StandInReviewTest, TheLaunchShowsTheDialogAndCompletesWhenOkIsPressed) {
     EXPECT_FALSE(review().DialogVisible());
 }
 
-TEST_F(StandInReviewTest, AFailingRequestReportsItsCodeAndTheLaunchThenFails) {
+TEST_F(StandInReviewTest, FailingRequest) {
     Make(R"({"requestFails": true, "error": "NoPlayStore", "delay": 0})");
     ReviewResult request = Request();
     EXPECT_FALSE(request.success);

@@ -169,7 +169,7 @@ TEST_F(SdlRendererTest, SpritesMapTheirPictureOntoTheQuad) {
     }
 }
 
-TEST_F(SdlRendererTest, SpriteTurnedAQuarterStandsItsHalvesOnTopOfEachOther) {
+TEST_F(SdlRendererTest, QuarterTurnedSprite) {
     // Turned 90 degrees clockwise on screen: the picture's left edge is now the top.
     SDL_Surface* s = Frame(Color::White(), [&](Renderer& r) {
         r.DrawSprite(halves_, {{{160, 10}, {160, 90}, {80, 90}, {80, 10}}}, Color::White());
@@ -328,7 +328,7 @@ TEST_F(SdlRendererTest, MissingFontWarnsOnceAndDrawsNoText) {
 
 // A big picture turned a little and reaching past every edge, like a swaying backdrop: the
 // software renderer must draw it without reading or writing outside its buffers.
-TEST(SdlRendererLarge, TurnedPictureLargerThanTheFrameDrawsAndKeepsItsHalves) {
+TEST(SdlRendererLarge, TurnedLargePicture) {
     Log::SetStderr(false);
     sdlback::SdlRuntime runtime;
     std::string error;

@@ -150,7 +150,7 @@ TEST_F(SequenceTest, WaitUntilTestsInTheSameFrameAndOncePerFrame) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"until-done"}));
 }
 
-TEST_F(SequenceTest, SwitchingTheObjectOffStopsItsSequencesAndThoseOfItsChildren) {
+TEST_F(SequenceTest, SwitchOffStopsSequences) {
     GameObject* child = h.engine.CreateObject("Child", obj);
     auto* ct = child->AddComponent<Tracer>();
     ct->trace = &trace;

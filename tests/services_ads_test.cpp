@@ -100,7 +100,7 @@ struct BadSettings {
 
 class AdsSettingsErrors : public ::testing::TestWithParam<BadSettings> {};
 
-TEST_P(AdsSettingsErrors, NameTheFileAndTheEntryButNeverTheValue) {
+TEST_P(AdsSettingsErrors, NameFileAndEntryNotValue) {
     const BadSettings& c = GetParam();
     fs::path file = TempFile(std::string("ads_") + c.name + ".json");
     fs::remove(file);
@@ -152,7 +152,7 @@ TEST(AdsWithoutSettings, ReportsTheFileAndAsksNothingOfTheSdk) {
     EXPECT_TRUE(h.log.ContainsPart("config/ads.json: the ad settings file cannot be opened; ads are off"));
 }
 
-TEST_F(AdsTest, StartsTheSdkOnItsFirstFrameAndSetsUpEveryUnitWhenItIsReady) {
+TEST_F(AdsTest, StartsTheSdkAndSetsUpEveryUnit) {
     ads = AdsManager::Instance();
     EXPECT_TRUE(HasLine(h, LogLevel::Warning, "Start AdsManager..........."));
     EXPECT_TRUE(sdks.ads.calls.empty());
@@ -183,7 +183,7 @@ struct MRecCase {
 
 class AdsMRec : public AdsTest, public ::testing::WithParamInterface<MRecCase> {};
 
-TEST_P(AdsMRec, CreatedOnlyWhileTheYearWasNeverConfirmed) {
+TEST_P(AdsMRec, OnlyWhileNoYearConfirmed) {
     if (GetParam().selectAge >= 0) SettingsStore::SetInt("select_age", GetParam().selectAge);
     Start();
     EXPECT_EQ(sdks.ads.mrec.created, GetParam().created);
@@ -215,7 +215,7 @@ struct PacingCase {
 
 class AdsPacing : public AdsTest, public ::testing::WithParamInterface<PacingCase> {};
 
-TEST_P(AdsPacing, BetweenScreensOnlyStrictlyAfterTheDuration) {
+TEST_P(AdsPacing, OnlyAfterTheDuration) {
     const PacingCase& c = GetParam();
     Start();
     if (c.sinceClose) {
@@ -243,7 +243,7 @@ TEST_P(AdsPacing, BetweenScreensOnlyStrictlyAfterTheDuration) {
 
 INSTANTIATE_TEST_SUITE_P(Durations, AdsPacing,
                          ::testing::Values(PacingCase{"creation_plus_29_999", false, 29.999, false},
-                                           PacingCase{"creation_plus_exactly_30", false, 30, false},
+                                           PacingCase{"creation_plus_30", false, 30, false},
                                            PacingCase{"creation_plus_30_001", false, 30.001, true},
                                            PacingCase{"close_plus_exactly_30", true, 30, false},
                                            PacingCase{"close_plus_30_001", true, 30.001, true}),
@@ -266,7 +266,7 @@ struct SharedCase {
 
 class AdsSharedPacing : public AdsTest, public ::testing::WithParamInterface<SharedCase> {};
 
-TEST_P(AdsSharedPacing, AnInterstitialOfOneKindDelaysTheOther) {
+TEST_P(AdsSharedPacing, OneDelaysTheOther) {
     Start();
     Wait(100);
     sdks.ads.InterstitialLoads();
@@ -285,8 +285,8 @@ TEST_P(AdsSharedPacing, AnInterstitialOfOneKindDelaysTheOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, AdsSharedPacing,
-                         ::testing::Values(SharedCase{"in_game_then_between_screens", Kind::InGame, Kind::BetweenScreens},
-                                           SharedCase{"between_screens_then_in_game", Kind::BetweenScreens, Kind::InGame}),
+                         ::testing::Values(SharedCase{"in_game_first", Kind::InGame, Kind::BetweenScreens},
+                                           SharedCase{"between_screens_first", Kind::BetweenScreens, Kind::InGame}),
                          [](const ::testing::TestParamInfo<SharedCase>& p) { return std::string(p.param.name); });
 
 TEST_F(AdsTest, EachKindReadsItsOwnDurationAtTheMomentItIsAsked) {
@@ -333,7 +333,7 @@ struct MissingCase {
 
 class AdsNotLoaded : public AdsTest, public ::testing::WithParamInterface<MissingCase> {};
 
-TEST_P(AdsNotLoaded, ReportsTheMissingInterstitialOnlyWhenOneIsDue) {
+TEST_P(AdsNotLoaded, ReportedWhenDue) {
     const MissingCase& c = GetParam();
     Start();
     sdks.device.internet = c.internet;
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"in_game_not_due", Kind::InGame, 29, true, nullptr}),
     [](const ::testing::TestParamInfo<MissingCase>& p) { return std::string(p.param.name); });
 
-TEST_F(AdsTest, FailedLoadsAreRetriedAfterDoublingDelaysUpTo64SecondsAndASuccessResetsThem) {
+TEST_F(AdsTest, LoadRetriesDoubleUpTo64Seconds) {
     Start();
     const double delays[] = {2, 4, 8, 16, 32, 64, 64};
     int attempt = 0;
@@ -389,7 +389,7 @@ TEST_F(AdsTest, FailedLoadsAreRetriedAfterDoublingDelaysUpTo64SecondsAndASuccess
     EXPECT_EQ(sdks.ads.interstitial.loads, loads + 1);
 }
 
-TEST_F(AdsTest, AClosedInterstitialMovesThePacingReloadsAndReportsItsNetwork) {
+TEST_F(AdsTest, ClosedAdMovesPacingAndReloads) {
     Start();
     Wait(100);
     sdks.ads.InterstitialLoads();
@@ -441,7 +441,7 @@ struct ResumeCase {
 
 class AdsResume : public AdsTest, public ::testing::WithParamInterface<ResumeCase> {};
 
-TEST_P(AdsResume, ShowsAnAppOpenAdOrElseAnInterstitialWithoutPacing) {
+TEST_P(AdsResume, ShowsAnAd) {
     const ResumeCase& c = GetParam();
     Start();
     if (c.interstitialOnScreen) {
@@ -503,7 +503,7 @@ struct BannerCase {
 
 class AdsBanner : public AdsTest, public ::testing::WithParamInterface<BannerCase> {};
 
-TEST_P(AdsBanner, ALoadedBannerShowsItselfOutsideTheLoadingScene) {
+TEST_P(AdsBanner, ShowsItselfOutsideTheLoading) {
     for (int i : {0, 1}) {
         fs::path scene = TempFile("ads_banner_scene" + std::to_string(i) + ".json");
         std::ofstream(scene) << R"({"objects": [{"name": "Marker"}]})";
@@ -524,6 +524,28 @@ TEST_P(AdsBanner, ALoadedBannerShowsItselfOutsideTheLoadingScene) {
 INSTANTIATE_TEST_SUITE_P(Scenes, AdsBanner,
                          ::testing::Values(BannerCase{"loading_scene", 0, false}, BannerCase{"game_scene", 1, true}),
                          [](const ::testing::TestParamInfo<BannerCase>& p) { return std::string(p.param.name); });
+
+// Nothing of the scene lies under the banner: while it is on screen the view keeps clear of
+// its strip, following a change of its height at the next frame's start.
+TEST_F(AdsTest, TheViewKeepsClearOfTheBannerWhileItIsOnScreen) {
+    Start();
+    sdks.ads.bannerHeight = 72;
+    EXPECT_FLOAT_EQ(h.engine.SafeArea().bottom, 0);
+    ads->ShowBanner();
+    EXPECT_FLOAT_EQ(h.engine.SafeArea().bottom, 72);
+    EXPECT_NEAR(h.camera->ScreenToWorldPoint({0, 72}).y, -1, 1e-4) << "the view's edge is the strip's";
+    sdks.ads.bannerHeight = 90;  // the window grew, say
+    h.Step();
+    EXPECT_FLOAT_EQ(h.engine.SafeArea().bottom, 90);
+    ads->HideBanner();
+    EXPECT_FLOAT_EQ(h.engine.SafeArea().bottom, 0);
+    ads->ShowBanner();
+    h.engine.Destroy(&ads->gameObject());
+    h.Step();
+    sdks.ads.bannerHeight = 40;
+    h.Step();
+    EXPECT_FLOAT_EQ(h.engine.SafeArea().bottom, 90) << "a manager that is gone still lays the view out";
+}
 
 TEST_F(AdsTest, RevenueOfEveryAdKindIsReported) {
     Start();

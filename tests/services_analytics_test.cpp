@@ -53,7 +53,7 @@ TEST(AnalyticsTimeStamp, CountsHundredNanosecondTicksSince1970) {
               17172324000000000 + 30);
 }
 
-TEST_F(AnalyticsTest, EventsRaisedBeforeTheCheckGoOutInOrderWithTheFirstFlushAfterIt) {
+TEST_F(AnalyticsTest, EarlyEventsGoOutAfterTheCheck) {
     logger = FirebaseLogger::Instance();
     logger->ShowInter();
     sdks.device.Advance(1);
@@ -85,7 +85,7 @@ TEST_F(AnalyticsTest, EventsRaisedBeforeTheCheckGoOutInOrderWithTheFirstFlushAft
     EXPECT_EQ(sdks.analytics.events.size(), 4u);
 }
 
-TEST_F(AnalyticsTest, WithoutAConnectionTheQueueWaitsForAFlushThatFindsOne) {
+TEST_F(AnalyticsTest, OfflineTheQueueWaits) {
     Start();
     logger->ShowInter();
     logger->ShowInterInGame();
@@ -154,7 +154,7 @@ std::string S(std::string_view v) { return std::string(v); }
 
 class AnalyticsEvents : public AnalyticsTest, public ::testing::WithParamInterface<EventCase> {};
 
-TEST_P(AnalyticsEvents, CarryTheirParametersInOrder) {
+TEST_P(AnalyticsEvents, ParamsInOrder) {
     const EventCase& c = GetParam();
     // One file per process: ctest runs the cases side by side.
     fs::path dir = fs::path(::testing::TempDir()) / ("analytics_" + std::to_string(::getpid()));

@@ -87,7 +87,7 @@ struct FetchCase {
 
 class RemoteConfigFetch : public RemoteConfigTest, public ::testing::WithParamInterface<FetchCase> {};
 
-TEST_P(RemoteConfigFetch, KeepsTheDefaultsWhenTheFetchDoesNotSucceed) {
+TEST_P(RemoteConfigFetch, KeepsDefaults) {
     const FetchCase& c = GetParam();
     sdks.remoteConfig.remote = {{"InterstitialAdDuration", 90}};
     sdks.remoteConfig.fetchOutcome = c.outcome;

@@ -52,7 +52,7 @@ TEST_F(SingletonTest, TwoCallsGiveOneInstanceThatSurvivesSceneLoads) {
     EXPECT_TRUE(first->awoken());
 }
 
-TEST_F(SingletonTest, AdoptsTheSceneComponentWhichThenSurvivesTheNextSceneLoad) {
+TEST_F(SingletonTest, AdoptsTheScenesComponent) {
     h.engine.Scenes().Register(0, WriteScene("singleton_placed.json", kPlacedScene));
     h.engine.Scenes().Register(1, WriteScene("singleton_next.json", R"({"objects": [{"name": "Next"}]})"));
     ASSERT_TRUE(h.engine.Scenes().LoadNow(0));
@@ -80,7 +80,7 @@ TEST_F(SingletonTest, NothingOnceTheInstanceHasBeenDestroyed) {
     EXPECT_EQ(CountProbes(h.engine), 0);
 }
 
-TEST_F(SingletonTest, AStraySecondComponentGoingDoesNotTakeTheServiceAway) {
+TEST_F(SingletonTest, StraySecondGoesQuietly) {
     h.LoadText(kPlacedScene);
     h.LoadText(R"({"objects": [{"name": "Second", "components": [{"type": "ProbeService"}]}]})");
     ProbeService* first = ProbeService::Instance();
@@ -114,7 +114,7 @@ struct DiagnosticCase {
 
 class SingletonDiagnostics : public ::testing::TestWithParam<DiagnosticCase> {};
 
-TEST_P(SingletonDiagnostics, WrittenOnlyWithDebugThis) {
+TEST_P(SingletonDiagnostics, OnlyWithDebug) {
     const DiagnosticCase& c = GetParam();
     for (bool debug : {false, true}) {
         SCOPED_TRACE(std::string(c.path) + (debug ? " with debugThis" : " without debugThis"));

@@ -140,7 +140,7 @@ void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsStoreCorruptTest : public SettingsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(SettingsStoreCorruptTest, ReadsAsEmptyWarnsOnceAndKeepsTheFileAside) {
+TEST_P(SettingsStoreCorruptTest, KeptAside) {
     const CorruptCase& c = GetParam();
     WriteFile(file_, c.content);
 

@@ -197,7 +197,7 @@ bool Near(Vec3 a, Vec3 b, float tolerance = 1e-4f) { return Vec3::Distance(a, b)
 
 // ---- the celebrating character ----
 
-TEST(ShellEffectsCelebration, StartLeavesTheTapShapeOffAndRunsInFromTheRight) {
+TEST(ShellEffectsCelebration, RunsInFromTheRight) {
     EffectsRig rig;
     EXPECT_EQ(C_PlayerLevelDone::mc_thic, rig.fox);
     EXPECT_EQ(C_PlayerLevelDone::mc_transform, &rig.fox->transform());
@@ -221,7 +221,7 @@ TEST(ShellEffectsCelebration, StartLeavesTheTapShapeOffAndRunsInFromTheRight) {
     EXPECT_TRUE(rig.particles->IsRunning("IENextLevel"));
 }
 
-TEST(ShellEffectsCelebration, TheAnimationIsAUniformDrawOfTheSeededSource) {
+TEST(ShellEffectsCelebration, UniformDraw) {
     std::set<int> seen;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -315,7 +315,7 @@ TEST(ShellEffectsCelebration, EachKindOfAnimationEndsItsOwnWay) {
     EXPECT_TRUE(atOnce && tapped && timedOut);
 }
 
-TEST(ShellEffectsCelebration, OffPlayerStopsTheCelebrationAndMovesTheCharacterOut) {
+TEST(ShellEffectsCelebration, OffPlayerStopsIt) {
     EffectsRig rig;
     rig.fox->StartSequence("IEActivAnimation", C_PlayerLevelDone::IEActivAnimation());
     rig.h->StepSeconds(0.4);
@@ -336,7 +336,7 @@ TEST(ShellEffectsCelebration, OffPlayerStopsTheCelebrationAndMovesTheCharacterOu
 
 // ---- sparkles ----
 
-TEST(ShellEffectsSparkles, ABurstPlaysAllFiveAtThePointMovedInDepthWithSoundSeven) {
+TEST(ShellEffectsSparkles, BurstPlaysAllFive) {
     EffectsRig rig;
     C_Particle::f_ActivParticle({0.3f, -0.2f, 1.0f}, -0.5f);
     for (int i = 0; i < 5; ++i) {
@@ -385,7 +385,7 @@ std::vector<SeriesEvent> RecordSeries(EffectsRig& rig, double seconds, const std
     return events;
 }
 
-TEST(ShellEffectsSparkles, TheSeriesBurstsAtItsTimesAndStopsTheLongSoundAtTheEnd) {
+TEST(ShellEffectsSparkles, SeriesBurstsOnTime) {
     EffectsRig rig(1.0f / 64);  // sums of the steps are exact at this frame time
     rig.h->Step();
     C_SaundMananger::f_SaundLevelLong(0, 0.5f);
@@ -541,7 +541,7 @@ TEST(ShellEffectsReturnButton, SlidesInThenAPressGoesBackToTheHouse) {
     EXPECT_FLOAT_EQ(rig.button->transform().localPosition.x, -1.7f);
 }
 
-TEST(ShellEffectsReturnButton, ASlideOutDuringTheSlideInLeavesItInactive) {
+TEST(ShellEffectsReturnButton, SlideOutMidSlideIn) {
     EffectsRig rig;
     C_ReturnButton::f_ActivButton();
     rig.h->StepSeconds(0.3);
@@ -570,7 +570,7 @@ TEST(ShellEffectsRotate, SpinsAHundredDegreesASecondAboutY) {
 
 // ---- errors ----
 
-TEST(ShellEffectsErrors, WithoutTheirInstanceTheOperationsLogOneErrorEach) {
+TEST(ShellEffectsErrors, NoInstanceOneError) {
     struct Case {
         const char* name;
         std::function<void(CelebrationProbe&)> call;
@@ -661,7 +661,7 @@ TEST(ShellEffectsErrors, MissingSceneValuesAreNamed) {
 
 // Wide phones, the 16:9 window and 4:3 tablets: the button comes in from the left edge of
 // the screen the game runs on and can be pressed there.
-TEST(ShellEffectsScene, TheReturnButtonSlidesInWhollyOnScreenAtEveryAspect) {
+TEST(ShellEffectsScene, ReturnButtonOnScreen) {
     struct Size {
         int w, h;
     };

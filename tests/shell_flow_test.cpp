@@ -504,7 +504,7 @@ TEST(ShellFlow, LevelWithoutAManagerIsShownWithAnErrorNamingIt) {
     for (int k = 1; k <= 20; ++k) EXPECT_EQ(rig.LevelManagerOf(k).starts, 0);
 }
 
-TEST(ShellFlow, WithoutInstancesEveryEntryPointLogsOneErrorAndEndsAtOnce) {
+TEST(ShellFlow, NoInstancesOneErrorEach) {
     Harness h;
     struct Host : engine::Component {
         bool done = false;
@@ -534,7 +534,7 @@ TEST(ShellFlow, WithoutInstancesEveryEntryPointLogsOneErrorAndEndsAtOnce) {
     EXPECT_TRUE(h.log.ContainsPart("C_Preloader.IEDiactivPreloader"));
 }
 
-TEST(ShellFlow, CoverFadesTakeAboutOnePointEightSecondsAndLeaveTheAlphaUnclamped) {
+TEST(ShellFlow, CoverFadesTake1Point8s) {
     Harness h;
     h.LoadText(std::string("{\"objects\": [") + kPreloaderObject + "]}");
     struct Host : engine::Component {

@@ -330,7 +330,7 @@ struct HouseRig {
 
 // ---- the pulse ----
 
-TEST(HousePulse, RoomsPulseTheirDirtyTilesInListOrderWrappingAndAnEmptyRoomRests) {
+TEST(HousePulse, DirtyTilesPulseInOrder) {
     // The kitchen's list is not in the tiles' order; the living room has two tiles, the rest none.
     const std::vector<RoomLayout> rooms = {{3, {2, 0, 1}}, {2, {}}};
     HouseRig rig(rooms, false);
@@ -403,7 +403,7 @@ TEST(HousePulse, AWonTileTurnsCleanLeavesItsRoomsListAndStaysClean) {
 
 // ---- taps ----
 
-TEST(HouseTaps, ATileTappedTwiceOpensItsLevelOnceAndAgainAfterReturning) {
+TEST(HouseTaps, TileTappedTwiceOpensOnce) {
     HouseRig rig({{4, {}}}, true);
     rig.EnterHouse();
     C_Level* stove = rig.Tile(0, 2);
@@ -488,7 +488,7 @@ bool StepToHouseBuild(HouseRig& rig) {
     return rig.h->StepUntil([&] { return house->ActiveSelf(); }, 5);
 }
 
-TEST(HouseCelebration, OnlyTheFourthWinOfARoomCelebratesAndHoldsTheSwitch) {
+TEST(HouseCelebration, OnlyTheFourthWinCelebrates) {
     HouseRig rig({{4, {}}, {4, {}}}, true);
     rig.EnterHouse();
     for (int k = 0; k < 3; ++k) {
@@ -544,7 +544,7 @@ TEST(HouseCelebration, OnlyTheFourthWinOfARoomCelebratesAndHoldsTheSwitch) {
     EXPECT_TRUE(rig.HouseErrors().empty()) << rig.HouseErrors().front();
 }
 
-TEST(HouseCelebration, ASceneUnloadedDuringTheCelebrationLeavesNoSwitchWaiting) {
+TEST(HouseCelebration, UnloadLeavesNoSwitchWaiting) {
     auto rig = std::make_unique<HouseRig>(std::vector<RoomLayout>{{1, {}}}, false);
     C_HauseMananger::OffAnimations();
     rig->house->RemuveList(0, rig->Tile(0, 0), 0);
@@ -554,7 +554,7 @@ TEST(HouseCelebration, ASceneUnloadedDuringTheCelebrationLeavesNoSwitchWaiting) 
     EXPECT_TRUE(C_DoneRoom::m_doneWorkRoom);
 }
 
-TEST(HouseCelebration, NextRoomSearchPicksTheNearestRoomWithWorkTheLowerOneOnATie) {
+TEST(HouseCelebration, NextRoomIsTheNearest) {
     struct Case {
         std::set<int> done;  // rooms done before
         int justDone;

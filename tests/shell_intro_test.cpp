@@ -102,7 +102,7 @@ protected:
     engine::AudioSource* longSource = nullptr;
 };
 
-TEST_F(IntroTest, ShippedIntroMovesTheScrolledViewFromBelowTheScreenToTheKitchen) {
+TEST_F(IntroTest, ShippedIntroRisesToKitchen) {
     EXPECT_EQ(intro->mh_hause, view);
     // Where the rise begins and the sinking ends, nothing of the house is on the screen: the
     // top of the roof is below the bottom edge.
@@ -128,7 +128,7 @@ TEST_F(IntroTest, ShippedIntroMovesTheScrolledViewFromBelowTheScreenToTheKitchen
     }
 }
 
-TEST_F(IntroTest, TheHouseRisesWithBirdsongUntilAboveMinusEightThenHandsOverToThePlayableHouse) {
+TEST_F(IntroTest, HouseRisesWithBirdsong) {
     intro->f_OnOffPlayers(true);
     double started = engine::Time::Now();
     intro->f_Init();
@@ -164,7 +164,7 @@ TEST_F(IntroTest, TheHouseRisesWithBirdsongUntilAboveMinusEightThenHandsOverToTh
     EXPECT_FALSE(AnyPlayer(true)) << "the characters come back only with the playable house";
 }
 
-TEST_F(IntroTest, TheFinaleSinksTheHouseUnderSparklesThenCoversTheScreenAndOpensTheFirstScene) {
+TEST_F(IntroTest, FinaleSinksThenOpensScene0) {
     view->transform.localPosition.y = -4;  // the view showed the cabinet
     intro->f_OnOffPlayers(true);
     double started = engine::Time::Now();

@@ -1,6 +1,7 @@
 // The start menu as shipped: its buttons slide in and react only once in place, each kind does
-// its own thing, the play button hands over to the game flow and locks the menu at once; and
-// the two layout helpers the menu uses first, the edge anchor and the width fit.
+// its own thing (the quit, site and rating buttons only past the parents' gate), the play button
+// hands over to the game flow and locks the menu at once; and the two layout helpers the menu
+// uses first, the edge anchor and the width fit.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 #include "platform/engine/Physics.h"
 #include "platform/engine/Render.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/sdk/Sdk.h"
 #include "shell/C_BorderAuto.h"
 #include "shell/C_GameMananger.h"
@@ -22,9 +24,12 @@
 #include "shell/C_SaundMananger.h"
 #include "shell/C_StartButton.h"
 #include "shell/C_StartMananger.h"
+#include "shell/ParentGate.h"
+#include "shell/ViewFit.h"
 #include "shell/WidthAuto.h"
 #include "support/Fakes.h"
 #include "support/Harness.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -67,6 +72,7 @@ struct ReviewInstalled {
 class MenuTest : public ::testing::Test {
 protected:
     explicit MenuTest(engine::EngineConfig config = ConfigWithSounds()) : h(std::move(config)) {
+        engine::SettingsStore::Open((settingsDir.path / "settings.json").string());
         audio.lengths = {{kPlayClick, 0.2}, {kQuitClick, 0.2}};
         h.engine.SetAudio(&audio);
         h.LoadFile(TIDY_TEST_DATA "/scenes/shell/B/services.json");
@@ -79,12 +85,19 @@ protected:
         game->e_level = E_Level::hauseDone;  // anything but what the play button selects
         C_GameMananger::mc_this = game;
         menu = h.Find("Menu")->GetComponent<C_StartMananger>();
+        gate = h.Find("Menu/ParentGate")->GetComponent<ParentGate>();
         h.Step();  // the game starts the menu from inside a frame, with its frame time
         audio.plays.clear();
     }
 
+    ~MenuTest() override { engine::SettingsStore::Close(); }
+
     GameObject* Button(const std::string& path) const { return h.Find(path); }
     void TapButton(const std::string& path) { h.Tap(Button(path)->transform.Position()); }
+    // A parent's answer, tapped key by key.
+    void AnswerTheGate() {
+        for (char digit : std::to_string(gate->Answer())) TapButton(std::string("Menu/ParentGate/Keys/Key") + digit);
+    }
 
     std::vector<std::string> Clicks() const {
         std::vector<std::string> out;
@@ -98,17 +111,19 @@ protected:
     }
     bool Switching() const { return game->IsRunning("IELoadLevel"); }
 
+    testing_support::TempDir settingsDir{"tidy-menu"};
     FakeAudio audio;  // outlives the engine
     FakeReview review;
     ReviewInstalled installed{&review};
     Harness h;
     C_GameMananger* game = nullptr;
     C_StartMananger* menu = nullptr;
+    ParentGate* gate = nullptr;
 };
 
 const std::vector<std::string> kButtons = {"Menu/BorderLeft/Quit", "Menu/Border/Rate", "Menu/Border/Site", "Menu/Play"};
 
-TEST_F(MenuTest, ShippedMenuHasFourButtonsOfTheFourKindsAndPlaySelectsTheIntro) {
+TEST_F(MenuTest, ShippedMenuHasFourButtons) {
     ASSERT_EQ(menu->c_startButton.size(), 4u);
     ASSERT_EQ(menu->mh_button.size(), 4u);
     ASSERT_EQ(menu->ac_moveButton.size(), 4u);
@@ -143,7 +158,7 @@ TEST_F(MenuTest, PressesDuringTheSlideInDoNothing) {
     EXPECT_TRUE(AllButtons(true));
 }
 
-TEST_F(MenuTest, SlideInEndsOnTheCurvesLastValuesAlongXForThreeAndYForPlay) {
+TEST_F(MenuTest, SlideInEndsOnTheCurves) {
     GameObject* quit = Button("Menu/BorderLeft/Quit");
     GameObject* play = Button("Menu/Play");
     float quitY = quit->transform.localPosition.y;
@@ -168,11 +183,14 @@ void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuPressTest : public MenuTest, public ::testing::WithParamInterface<PressCase> {};
 
-TEST_P(MenuPressTest, AnActiveButtonDoesItsOwnThingAndNoOther) {
+TEST_P(MenuPressTest, DoesItsOwnThing) {
     const PressCase& c = GetParam();
     menu->StartGame();
     h.StepSeconds(1.1);
     TapButton(c.button);
+    ASSERT_TRUE(gate->IsOpen()) << "the button went past the parents' gate";
+    AnswerTheGate();
+    EXPECT_FALSE(gate->IsOpen());
     EXPECT_EQ(Clicks(), c.clicks);
     EXPECT_EQ(review.requests, c.reviewRequests);
     EXPECT_FALSE(Switching());
@@ -186,6 +204,62 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MenuPressTest,
                                            PressCase{"Rate", "Menu/Border/Rate", {kPlayClick}, 1}),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
+// A child's taps, anywhere on the gate or through it, never reach what the button does: not the
+// veil, the card, the close button, nor a wrong answer (which brings a new sum).
+TEST_P(MenuPressTest, TapsNeverPassTheParentGate) {
+    const PressCase& c = GetParam();
+    menu->StartGame();
+    h.StepSeconds(1.1);
+    TapButton(c.button);
+    ASSERT_TRUE(gate->IsOpen());
+    for (const char* where : {"Menu/ParentGate/Veil", "Menu/ParentGate/Card", "Menu/ParentGate/Question", c.button,
+                              "Menu/Play", "Menu/ParentGate/Slot"})
+        TapButton(where);
+    const int sum = gate->Answer();
+    const std::string wrong = std::to_string(sum == 18 ? 17 : sum + 1);
+    for (char digit : wrong) TapButton(std::string("Menu/ParentGate/Keys/Key") + digit);
+    EXPECT_TRUE(gate->IsOpen()) << "a wrong answer leaves the gate up";
+    EXPECT_TRUE(h.Find("Menu/ParentGate/Question")->GetComponent<engine::TextLabel>()->text.find('+') != std::string::npos);
+    for (int k = 0; k < 10; ++k) TapButton("Menu/ParentGate/Keys/Key" + std::to_string(k % 2 ? 0 : 9));  // mashing
+    TapButton("Menu/ParentGate/Close");
+    EXPECT_FALSE(gate->IsOpen());
+    EXPECT_TRUE(Clicks().empty());
+    EXPECT_EQ(review.requests, 0);
+    EXPECT_FALSE(Switching());
+    EXPECT_TRUE(AllButtons(true));
+
+    TapButton(c.button);  // asked again, the gate is back with nothing carried over
+    ASSERT_TRUE(gate->IsOpen());
+    AnswerTheGate();
+    EXPECT_EQ(Clicks(), c.clicks);
+    EXPECT_EQ(review.requests, c.reviewRequests);
+}
+
+// With the gate's setting off a button acts at once, as without a gate.
+TEST_P(MenuPressTest, WithTheSettingOffTheGateIsSkipped) {
+    const PressCase& c = GetParam();
+    engine::SettingsStore::SetInt(ParentGate::kSettingKey, 0);
+    menu->StartGame();
+    h.StepSeconds(1.1);
+    TapButton(c.button);
+    EXPECT_FALSE(gate->IsOpen());
+    EXPECT_EQ(Clicks(), c.clicks);
+    EXPECT_EQ(review.requests, c.reviewRequests);
+}
+
+// Every two-digit answer, each sum from 10 to 18; the gate is on unless the setting says 0.
+TEST_F(MenuTest, TheGateAsksSumsWithTwoDigitAnswersAndIsOnByDefault) {
+    EXPECT_TRUE(ParentGate::Enabled());
+    engine::SettingsStore::SetInt(ParentGate::kSettingKey, 1);
+    EXPECT_TRUE(ParentGate::Enabled());
+    for (int i = 0; i < 200; ++i) {
+        gate->Ask({});
+        ASSERT_GE(gate->Answer(), 10);
+        ASSERT_LE(gate->Answer(), 18);
+    }
+    gate->Close();
+}
+
 TEST_F(MenuTest, ReturnButtonKindDoesNothingEvenWhenActive) {
     menu->StartGame();
     h.StepSeconds(1.1);
@@ -197,7 +271,7 @@ TEST_F(MenuTest, ReturnButtonKindDoesNothingEvenWhenActive) {
     EXPECT_FALSE(menu->IsRunning("IEDiactivButton"));
 }
 
-TEST_F(MenuTest, PlayLocksTheMenuAtOnceSwitchesToTheIntroAndSlidesTheButtonsOut) {
+TEST_F(MenuTest, PlayLocksTheMenu) {
     menu->StartGame();
     h.StepSeconds(1.1);
     TapButton("Menu/Play");
@@ -267,6 +341,27 @@ TEST_P(MenuLayoutTest, ButtonsEndInsideTheScreen) {
     }
 }
 
+// The open gate's keys and close button sit whole on the screen and above the banner.
+TEST_P(MenuLayoutTest, GateKeysOnScreen) {
+    constexpr float kBannerTop = -0.78f;
+    menu->StartGame();
+    h.StepSeconds(1.1);
+    TapButton("Menu/Border/Rate");
+    ASSERT_TRUE(gate->IsOpen());
+    const float half = h.camera->HalfWidth();
+    std::vector<GameObject*> keys = h.Find("Menu/ParentGate/Keys")->Children();
+    keys.push_back(h.Find("Menu/ParentGate/Close"));
+    ASSERT_EQ(keys.size(), 11u);
+    for (GameObject* k : keys) {
+        const Vec3 at = k->transform.Position();
+        const float r = k->GetComponent<engine::SpriteRenderer>()->sprite->size.x * k->transform.LossyScale().x / 2;
+        EXPECT_GE(at.x - r, -half) << k->Path();
+        EXPECT_LE(at.x + r, half) << k->Path();
+        EXPECT_GT(at.y - r, kBannerTop) << k->Path() << " is under the banner";
+        EXPECT_LT(at.y + r, 1.0f) << k->Path();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2340, 1080}),
                          [](const auto& tp) {
@@ -287,7 +382,7 @@ void PrintTo(const AnchorCase& c, std::ostream* os) {
 
 class BorderAutoTest : public ::testing::TestWithParam<AnchorCase> {};
 
-TEST_P(BorderAutoTest, OnlyTheMiddleAnchorsMoveTheObjectAndOnlyAlongX) {
+TEST_P(BorderAutoTest, MiddleAnchorsMoveAlongX) {
     const AnchorCase& c = GetParam();
     engine::EngineConfig config = Harness::DefaultConfig();
     config.screenWidth = c.width;
@@ -339,7 +434,7 @@ struct WidthCase {
 };
 class WidthAutoTest : public ::testing::TestWithParam<WidthCase> {};
 
-TEST_P(WidthAutoTest, StretchesOnlyXByTheAspectOverTheReferenceRatio) {
+TEST_P(WidthAutoTest, StretchesOnlyX) {
     engine::EngineConfig config = Harness::DefaultConfig();
     config.screenWidth = GetParam().width;
     config.screenHeight = GetParam().height;
@@ -356,5 +451,52 @@ TEST_P(WidthAutoTest, StretchesOnlyXByTheAspectOverTheReferenceRatio) {
 INSTANTIATE_TEST_SUITE_P(Screens, WidthAutoTest,
                          ::testing::Values(WidthCase{1280, 720, 1.0f}, WidthCase{1024, 768, 0.75f},
                                            WidthCase{2340, 1080, 1.21875f}));
+
+// A banner that comes after the menu was laid out: the view widens, the background stretches
+// to it and the pinned buttons move out to its new edges; an anchor never placed stays put.
+TEST(ScreenLayout, FollowsTheViewWhenABannerComesAndGoes) {
+    Harness h;
+    h.camera->minHalfWidth = 1.7778f;
+    GameObject* back = h.engine.CreateObject("Background");
+    back->AddComponent<WidthAuto>();
+    auto* right = h.engine.CreateObject("Right")->AddComponent<C_BorderAuto>();
+    right->me_position = ScreenAnchor::middleRight;
+    auto* unplaced = h.engine.CreateObject("Unplaced")->AddComponent<C_BorderAuto>();
+    unplaced->me_position = ScreenAnchor::middleLeft;
+    h.Step();
+    right->StartGame();
+    EXPECT_NEAR(back->transform.localScale.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(right->transform().Position().x, 1.7778f, 1e-3f);
+    h.engine.SetSafeArea({.bottom = 72});
+    float halfWidth = 1280.0f / 648.0f;
+    EXPECT_NEAR(back->transform.localScale.x, halfWidth / 1.77778f, 1e-3f);
+    EXPECT_NEAR(right->transform().Position().x, halfWidth, 1e-3f);
+    EXPECT_FLOAT_EQ(unplaced->transform().Position().x, 0);
+    h.engine.SetSafeArea({});
+    EXPECT_NEAR(right->transform().Position().x, 1.7778f, 1e-3f);
+}
+
+// The house keeps room for the navigation column on a 4:3 tablet: moved left just enough,
+// and back where it was authored once the view is wide enough.
+TEST(ScreenLayout, ViewFitMovesTheContentOnlyAsFarAsTheMarginsNeed) {
+    engine::EngineConfig config = Harness::DefaultConfig();
+    config.screenWidth = 1024;
+    config.screenHeight = 768;
+    Harness h(config);
+    h.camera->minHalfWidth = 1.7778f;
+    GameObject* house = h.engine.CreateObject("House");
+    house->transform.localPosition.x = 0.1f;
+    auto* fit = house->AddComponent<ViewFit>();
+    fit->m_left = -1.5f;
+    fit->m_right = 1.5f;
+    fit->m_marginRight = 0.52f;
+    h.Step();
+    EXPECT_NEAR(house->transform.localPosition.x, 1.7778f - 0.52f - 1.5f, 1e-4f) << "its right edge at the margin";
+    h.engine.SetScreenSize(2400, 1080);
+    EXPECT_NEAR(house->transform.localPosition.x, 0.1f, 1e-4f) << "room enough: where it was authored";
+    fit->m_marginLeft = 2.0f;  // no room at all: centred in what there is
+    h.engine.SetScreenSize(1280, 720);
+    EXPECT_NEAR(house->transform.localPosition.x, (2.0f - 0.52f) / 2, 1e-4f);
+}
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(NavigationTest, EveryRoomPositionCentresThatRoomOnTheScreen) {
     }
 }
 
-TEST_F(NavigationTest, StartLogsItsNameKeepsTheViewAndTakesPressesOnlyAfterTheSlideIn) {
+TEST_F(NavigationTest, StartTakesPressesAfterSlide) {
     nav->_idRoomButton = 4;
     nav->StartGame();
     EXPECT_TRUE(h.log.Contains("HouseNavigation"));
@@ -133,7 +133,7 @@ void PrintTo(const BounceCase& c, std::ostream* os) { *os << c.name; }
 
 class NavigationBounceTest : public NavigationTest, public ::testing::WithParamInterface<BounceCase> {};
 
-TEST_P(NavigationBounceTest, PastTheEndOvershootsWaitsAndBouncesBackWithTheArrowOffMeanwhile) {
+TEST_P(NavigationBounceTest, Bounces) {
     const BounceCase& c = GetParam();
     StartAndSlideIn();
     if (c.room != 0) GoToRoom(c.room);
@@ -197,7 +197,7 @@ TEST_F(NavigationTest, TheMarkerMovesOnlyWhenTheScrollIsOver) {
 
 class NavigationDoneLevelTest : public NavigationTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(NavigationDoneLevelTest, ARoomOutsideTheHouseScrollsToThePositionAlreadyChosen) {
+TEST_P(NavigationDoneLevelTest, RoomOutsideKeepsPosition) {
     StartAndSlideIn();
     GoToRoom(2);
     view->transform.localPosition.y = 1.5f;  // somewhere else, so the scroll shows
@@ -274,7 +274,7 @@ protected:
     NavigationLayoutTest() : NavigationTest(Screen(GetParam().first, GetParam().second)) {}
 };
 
-TEST_P(NavigationLayoutTest, ControlsEndInsideTheScreen) {
+TEST_P(NavigationLayoutTest, InsideTheScreen) {
     StartAndSlideIn();
     float half = h.camera->HalfWidth();
     std::vector<GameObject*> pending = {h.Find("HouseNavigation")};

@@ -1,10 +1,11 @@
 // The shipped game scene (build number 1) holds what the shell code relies on: the flow's
 // groups and references, twenty tiles in level order with their rooms and characters, the
 // navigation's seven view positions, the emitters and arrows, a cover nearest of all that
-// takes every press, and a sound behind every entry of the sound tables.
+// takes every press on every screen shape, and a sound behind every entry of the sound tables.
 
 #include <gtest/gtest.h>
 #include "support/GameAssets.h"
+#include "support/ScreenShapes.h"
 
 #include <array>
 #include <filesystem>
@@ -119,7 +120,7 @@ TEST_F(ShellSceneValidation, FlowFindsItsGroupsOutsideEveryGroup) {
     EXPECT_EQ(CountOf<C_DoneRoom>(), 1);
 }
 
-TEST_F(ShellSceneValidation, TwentyTilesInLevelOrderEachInItsRoomWithItsCharacter) {
+TEST_F(ShellSceneValidation, TwentyTilesInLevelOrder) {
     ASSERT_EQ(house_->c_levels.size(), 20u);
     ASSERT_EQ(house_->c_player.size(), 5u);
     for (std::size_t i = 0; i < 20; ++i) {
@@ -153,7 +154,7 @@ TEST_F(ShellSceneValidation, TwentyTilesInLevelOrderEachInItsRoomWithItsCharacte
     EXPECT_EQ(seen.size(), 20u);
 }
 
-TEST_F(ShellSceneValidation, FiveCharactersSevenViewPositionsFiveEmittersTenArrows) {
+TEST_F(ShellSceneValidation, CharactersViewsEmittersArrows) {
     auto* doneRoom = engine_->FindObjectOfType<C_DoneRoom>(true);
     ASSERT_TRUE(doneRoom);
     ASSERT_EQ(doneRoom->c_player.size(), 5u);
@@ -195,14 +196,27 @@ TEST_F(ShellSceneValidation, CoverIsNearestOfAllAndTakesEveryPress) {
         for (auto* d : o->GetComponents<engine::Drawable>())
             EXPECT_GT(d->Depth(), coverZ) << o->Path() << " is drawn over the cover";
     }
-    // Every point of a screen from 4:3 to 2:1 falls on the cover, whatever lies behind it.
-    for (float halfWidth : {1.34f, 1.78f, 2.0f})
-        for (float x : {-halfWidth, 0.0f, halfWidth})
-            for (float y : {-0.99f, 0.0f, 0.99f}) {
+    // Every point of the camera's view, on every screen the game supports, falls on the cover
+    // and is drawn over by it, whatever lies behind.
+    engine::Camera* camera = engine_->MainCamera();
+    ASSERT_TRUE(camera);
+    auto* coverSprite = preloader->mh_preloaderSpriteRenderer;
+    for (const testing_support::ScreenShape& shape : testing_support::SupportedScreens()) {
+        SCOPED_TRACE(shape.Label());
+        testing_support::LayOutAs(*engine_, shape);
+        engine::Rect view = camera->WorldView();
+        EXPECT_TRUE(testing_support::WorldBounds(*coverSprite).Contains(view))
+            << "the cover is drawn over " << testing_support::Describe(testing_support::WorldBounds(*coverSprite))
+            << " of the view " << testing_support::Describe(view);
+        for (float fx : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
+            for (float fy : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+                engine::Vec2 pixel{camera->Viewport().x + fx * camera->Viewport().w, camera->Viewport().y + fy * camera->Viewport().h};
                 engine::RaycastHit hit;
-                ASSERT_TRUE(engine::Physics::Raycast({x, y, -1.0e4f}, {0, 0, 1}, hit)) << x << ", " << y;
-                EXPECT_EQ(hit.object, cover) << "a press at " << x << ", " << y << " reaches " << hit.object->Path();
+                ASSERT_TRUE(engine::Physics::Raycast(camera->ScreenPointToRay(pixel), hit)) << pixel.x << ", " << pixel.y;
+                EXPECT_EQ(hit.object, cover) << "a press at pixel " << pixel.x << ", " << pixel.y << " reaches "
+                                             << hit.object->Path();
             }
+    }
 }
 
 TEST_F(ShellSceneValidation, EverySoundTableEntryLoads) {

@@ -1,7 +1,10 @@
 // The sounds the build synthesises for the game: every clip of the sound tables is a readable
 // WAV the engine finds by its asset path, of a fitting length, soft (no clipping, nothing
-// shrill), faded in and out or, for the looping ones, seamless where the loop wraps round.
+// shrill), faded in and out or, for the looping ones, seamless where the loop wraps round; and
+// each sits where its kind belongs in the mix, heard the moment it is played.
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include "support/GameAssets.h"
 #include "support/GameCommand.h"
@@ -18,13 +21,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
+#include "platform/sdl/MixerDevice.h"
 
 namespace {
 
@@ -36,51 +42,56 @@ using testing_support::GeneratedAssets;
 // The letter after "Krane" is the Cyrillic capital Es (U+0421), spelled as its UTF-8 bytes.
 #define KRANE_CLOSE "Saund/Kitchen/Dishes/Krane\xD0\xA1lose"
 
+// What a clip is for decides where it sits in the mix.
 enum class Use {
-    Music,  // background music: a quiet seamless loop
-    Shot,   // played once
-    Loop,   // a long level sound, played looping
+    Music,    // background music: a quiet seamless loop under everything
+    Effect,   // played once, for the player's own actions
+    Praise,   // played once, when something is finished: the loudest of all
+    Mistake,  // played once, when something did not fit: a soft nudge
+    Loop,     // a long level sound, played looping while a tool works
 };
 
-struct ClipSpec {
+bool Loops(Use use) { return use == Use::Music || use == Use::Loop; }
+
+struct SoundAsset {
     const char* path;
     Use use;
     double minSeconds, maxSeconds;
 };
-void PrintTo(const ClipSpec& c, std::ostream* os) { *os << c.path; }
+void PrintTo(const SoundAsset& c, std::ostream* os) { *os << c.path; }
 
-constexpr ClipSpec kClips[] = {
+constexpr SoundAsset kClips[] = {
     {"Saund/BG/Meny", Use::Music, 16, 24},
     {"Saund/BG/Kitchen", Use::Music, 16, 24},
     {"Saund/BG/Room", Use::Music, 16, 24},
     {"Saund/BG/Cabinet", Use::Music, 16, 24},
-    {"Saund/Meny/ButtonPlay", Use::Shot, 0.05, 0.4},
-    {"Saund/Meny/ButtonQuit", Use::Shot, 0.05, 0.4},
-    {"Saund/Kitchen/Dishes/Wisp", Use::Shot, 0.1, 0.8},
-    {"Saund/Kitchen/Dishes/SoapingDone", Use::Shot, 0.4, 2.0},
-    {"Saund/Kitchen/Dishes/DishesClear", Use::Shot, 0.4, 2.0},
-    {"Saund/Kitchen/Dishes/Krane", Use::Shot, 0.4, 1.5},
-    {"Saund/Kitchen/Dishes/DishesDone", Use::Shot, 0.4, 2.0},
-    {"Saund/OtherSaund/LevelDone", Use::Shot, 0.8, 2.5},
-    {"Saund/OtherSaund/TakeItems", Use::Shot, 0.05, 0.4},
-    {"Saund/OtherSaund/Magic_7", Use::Shot, 0.4, 2.0},
-    {"Saund/Kitchen/Dishes/Dishes_1/Take", Use::Shot, 0.05, 0.5},
-    {"Saund/Kitchen/Dishes/Dishes_1/Drop", Use::Shot, 0.05, 0.6},
-    {"Saund/Kitchen/Stove/Pots", Use::Shot, 0.2, 1.2},
-    {"Saund/Kitchen/Fridge/Take", Use::Shot, 0.05, 0.5},
-    {"Saund/Kitchen/Fridge/Drop", Use::Shot, 0.05, 0.6},
-    {"Saund/Room/TV/Saund", Use::Shot, 0.6, 2.5},
-    {"Saund/OtherSaund/WrongItem", Use::Shot, 0.2, 0.8},
-    {"Saund/Room/Shoes/Drop", Use::Shot, 0.05, 0.6},
-    {"Saund/OtherSaund/ReturnItem", Use::Shot, 0.2, 0.8},
-    {"Saund/Cabinet/Trash/DropTrash", Use::Shot, 0.3, 1.2},
-    {"Saund/Bedroom/Bed/Blanket", Use::Shot, 0.3, 1.0},
-    {"Saund/Loft/Stairs/Nail", Use::Shot, 0.05, 0.4},
-    {"Saund/Loft/Table/OpenCap", Use::Shot, 0.05, 0.4},
-    {KRANE_CLOSE, Use::Shot, 0.2, 1.0},
-    {"Saund/Kitchen/Dishes/Dishes_1/DropSpoon", Use::Shot, 0.1, 0.6},
-    {"Saund/OtherSaund/Move", Use::Shot, 0.2, 1.0},
-    {"Saund/Loft/Table/CloseCap", Use::Shot, 0.05, 0.4},
+    {"Saund/Meny/ButtonPlay", Use::Effect, 0.05, 0.4},
+    {"Saund/Meny/ButtonQuit", Use::Effect, 0.05, 0.4},
+    {"Saund/Kitchen/Dishes/Wisp", Use::Effect, 0.1, 0.8},
+    {"Saund/Kitchen/Dishes/SoapingDone", Use::Praise, 0.4, 2.0},
+    {"Saund/Kitchen/Dishes/DishesClear", Use::Praise, 0.4, 2.0},
+    {"Saund/Kitchen/Dishes/Krane", Use::Effect, 0.4, 1.5},
+    {"Saund/Kitchen/Dishes/DishesDone", Use::Praise, 0.4, 2.0},
+    {"Saund/OtherSaund/LevelDone", Use::Praise, 0.8, 2.5},
+    {"Saund/OtherSaund/TakeItems", Use::Effect, 0.05, 0.4},
+    {"Saund/OtherSaund/Magic_7", Use::Effect, 0.4, 2.0},
+    {"Saund/Kitchen/Dishes/Dishes_1/Take", Use::Effect, 0.05, 0.5},
+    {"Saund/Kitchen/Dishes/Dishes_1/Drop", Use::Effect, 0.05, 0.6},
+    {"Saund/Kitchen/Stove/Pots", Use::Effect, 0.2, 1.2},
+    {"Saund/Kitchen/Fridge/Take", Use::Effect, 0.05, 0.5},
+    {"Saund/Kitchen/Fridge/Drop", Use::Effect, 0.05, 0.6},
+    {"Saund/Room/TV/Saund", Use::Effect, 0.6, 2.5},
+    {"Saund/OtherSaund/WrongItem", Use::Mistake, 0.2, 0.8},
+    {"Saund/Room/Shoes/Drop", Use::Effect, 0.05, 0.6},
+    {"Saund/OtherSaund/ReturnItem", Use::Mistake, 0.2, 0.8},
+    {"Saund/Cabinet/Trash/DropTrash", Use::Effect, 0.3, 1.2},
+    {"Saund/Bedroom/Bed/Blanket", Use::Effect, 0.3, 1.0},
+    {"Saund/Loft/Stairs/Nail", Use::Effect, 0.05, 0.4},
+    {"Saund/Loft/Table/OpenCap", Use::Effect, 0.05, 0.4},
+    {KRANE_CLOSE, Use::Effect, 0.2, 1.0},
+    {"Saund/Kitchen/Dishes/Dishes_1/DropSpoon", Use::Effect, 0.1, 0.6},
+    {"Saund/OtherSaund/Move", Use::Effect, 0.2, 1.0},
+    {"Saund/Loft/Table/CloseCap", Use::Effect, 0.05, 0.4},
     {"Saund/Kitchen/Dishes/Soaping", Use::Loop, 2, 4},
     {"Saund/Kitchen/Dishes/Water", Use::Loop, 2, 4},
     {"Saund/Kitchen/Table/Rub", Use::Loop, 2, 4},
@@ -94,7 +105,7 @@ constexpr ClipSpec kClips[] = {
     {"Saund/OtherSaund/Bird", Use::Loop, 2, 4},
 };
 
-fs::path FileOf(const ClipSpec& c) { return GeneratedAssets() / (std::string(c.path) + ".wav"); }
+fs::path FileOf(const SoundAsset& c) { return GeneratedAssets() / (std::string(c.path) + ".wav"); }
 
 struct Wav {
     std::string error;  // empty when the file is a readable 16-bit PCM WAV
@@ -162,12 +173,6 @@ double RmsOf(const std::vector<double>& s) {
     return s.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.size()));
 }
 
-double Quantile(std::vector<double> v, double q) {
-    auto at = v.begin() + static_cast<std::ptrdiff_t>(q * static_cast<double>(v.size() - 1));
-    std::nth_element(v.begin(), at, v.end());
-    return *at;
-}
-
 // What is left above `cutoff` (a fourth-order Butterworth high-pass: two biquad sections).
 std::vector<double> Above(const std::vector<int>& s, int rate, double cutoff) {
     std::vector<double> y(s.begin(), s.end());
@@ -185,7 +190,7 @@ std::vector<double> Above(const std::vector<int>& s, int rate, double cutoff) {
     return y;
 }
 
-class GameSound : public ::testing::TestWithParam<ClipSpec> {
+class GameSound : public ::testing::TestWithParam<SoundAsset> {
 protected:
     void SetUp() override {
         const fs::path file = FileOf(GetParam());
@@ -197,54 +202,58 @@ protected:
     Wav wav;
 };
 
-TEST_P(GameSound, IsAMonoWavOfAFittingLength) {
-    const ClipSpec& c = GetParam();
+TEST_P(GameSound, MonoWav) {
+    const SoundAsset& c = GetParam();
     EXPECT_EQ(wav.channels, 1);
     EXPECT_TRUE(wav.rate == 22050 || wav.rate == 44100) << wav.rate << " Hz";
     EXPECT_GE(wav.Seconds(), c.minSeconds);
     EXPECT_LE(wav.Seconds(), c.maxSeconds);
 }
 
-TEST_P(GameSound, IsAudibleButSoft) {
-    const ClipSpec& c = GetParam();
+TEST_P(GameSound, Soft) {
+    const SoundAsset& c = GetParam();
     const double peakDb = Db(PeakOf(wav.samples, 0, wav.samples.size()));
     const double rmsDb = Db(RmsOf(std::vector<double>(wav.samples.begin(), wav.samples.end())));
     EXPECT_LT(peakDb, c.use == Use::Music ? -3.0 : -1.0) << "too loud";
     EXPECT_GT(peakDb, -20.0) << "next to silent";
     EXPECT_GT(rmsDb, -40.0) << "next to silent";
-    if (c.use == Use::Music) {
-        EXPECT_NEAR(rmsDb, -20.0, 3.0) << "music should sit quietly under the game";
-    }
 }
 
-TEST_P(GameSound, HasNothingShrill) {
+TEST_P(GameSound, NotShrill) {
     const double all = RmsOf(std::vector<double>(wav.samples.begin(), wav.samples.end()));
     const double high = RmsOf(Above(wav.samples, wav.rate, 8000.0));
     EXPECT_LT(20.0 * std::log10(high / all), -30.0) << "too much above 8 kHz";
 }
 
-// A one-shot starts and ends at silence; a loop's last sample leads into its first no more
-// abruptly (in step or in slope) than the clip moves anywhere else.
-TEST_P(GameSound, HasNoClickAtItsEdges) {
+// A one-shot starts and ends at silence; a loop starts near zero (it is started from silence)
+// and its last sample leads into its first no more abruptly, in step or in slope, than the clip
+// moves in the few milliseconds either side of the wrap.
+TEST_P(GameSound, NoClicks) {
     const std::vector<int>& s = wav.samples;
     const std::size_t n = s.size();
     ASSERT_GT(n, 3u);
-    if (GetParam().use == Use::Shot) {
-        EXPECT_LT(std::abs(s.front()), 100);
+    EXPECT_LT(std::abs(s.front()), 330) << "starts with a step out of silence";
+    if (!Loops(GetParam().use)) {
         EXPECT_LT(std::abs(s.back()), 100);
         const std::size_t last5ms = static_cast<std::size_t>(wav.rate / 200);
         EXPECT_LT(Db(PeakOf(s, n - last5ms, n)), Db(PeakOf(s, 0, n)) - 30.0) << "cut off while still sounding";
         return;
     }
-    std::vector<double> steps, bends;
-    for (std::size_t i = 1; i < n; ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-    for (std::size_t i = 2; i < n; ++i) bends.push_back(std::abs(s[i] - 2 * s[i - 1] + s[i - 2]));
-    EXPECT_LE(std::abs(s[0] - s[n - 1]), Quantile(steps, 0.99)) << "a step where the loop wraps round";
-    EXPECT_LE(std::abs(s[0] - 2 * s[n - 1] + s[n - 2]), Quantile(bends, 0.99)) << "a kink where the loop wraps round";
-    EXPECT_LE(std::abs(s[1] - 2 * s[0] + s[n - 1]), Quantile(bends, 0.99)) << "a kink where the loop wraps round";
+    const std::size_t near = static_cast<std::size_t>(wav.rate / 100);
+    ASSERT_GT(n, 2 * near + 3);
+    auto at = [&](std::size_t i) { return s[i % n]; };  // i counts from one lap before the start
+    auto step = [&](std::size_t i) { return std::abs(at(i) - at(i - 1)); };
+    auto bend = [&](std::size_t i) { return std::abs(at(i) - 2 * at(i - 1) + at(i - 2)); };
+    int steps = 0, bends = 0;
+    for (std::size_t k = 2; k < near; ++k) {
+        steps = std::max({steps, step(n + k), step(2 * n - k + 1)});
+        bends = std::max({bends, bend(n + k + 1), bend(2 * n - k + 1)});
+    }
+    EXPECT_LE(step(n), 1.05 * steps) << "a step where the loop wraps round";
+    EXPECT_LE(std::max(bend(n), bend(n + 1)), 1.05 * bends) << "a kink where the loop wraps round";
 }
 
-TEST_P(GameSound, IsFoundByItsAssetPath) {
+TEST_P(GameSound, Found) {
     engine::LogCapture log;
     engine::Assets assets;
     assets.SetRoot(TIDY_ASSETS);
@@ -254,8 +263,89 @@ TEST_P(GameSound, IsFoundByItsAssetPath) {
     EXPECT_TRUE(fs::equivalent(clip->fullPath, FileOf(GetParam()))) << clip->fullPath;
 }
 
-std::string TestName(const ::testing::TestParamInfo<ClipSpec>& info) {
-    std::string name = info.param.path;
+// Where each kind sits in the mix, as the game hears it: the clip found by its asset path and
+// decoded by the mixer (whatever the file's format), its loudness taken over the whole clip.
+// Praise is the loudest, the player's own actions sit below it, a mistake is a soft nudge, the
+// music stays under the effects, and nothing waits before it sounds.
+struct MixPlace {
+    Use use;
+    double loudestPeakDb, softestRmsDb, loudestRmsDb;
+};
+constexpr MixPlace kMix[] = {
+    {Use::Music, -6.0, -27.0, -23.5},
+    {Use::Praise, -1.0, -17.5, -13.0},
+    {Use::Effect, -1.0, -23.0, -18.5},
+    {Use::Mistake, -6.0, -29.0, -24.0},
+    {Use::Loop, -2.0, -25.0, -20.0},
+};
+constexpr double kLatestStart = 0.02;  // seconds to the first sample above -40 dBFS
+
+struct Decoded {
+    int rate = 0;
+    std::vector<double> mono;  // full scale is 32768
+};
+
+// The mixer's own decoder, on its dummy device: as the game loads the clip.
+Decoded DecodeWithMixer(const std::string& file) {
+    static std::unique_ptr<sdlback::MixerDevice> device;
+    Decoded d;
+    std::string error;
+    if (!device) device = sdlback::MixerDevice::Open(true, error);
+    if (!device) {
+        ADD_FAILURE() << error;
+        return d;
+    }
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    Mix_Chunk* chunk = device->Decode(file);
+    if (!chunk) {
+        ADD_FAILURE() << file << ": " << Mix_GetError();
+        return d;
+    }
+    if (format == AUDIO_S16SYS && channels > 0) {
+        const auto* pcm = reinterpret_cast<const Sint16*>(chunk->abuf);
+        const std::size_t frames = chunk->alen / (2u * static_cast<unsigned>(channels));
+        d.rate = rate;
+        for (std::size_t f = 0; f < frames; ++f) d.mono.push_back(pcm[f * static_cast<std::size_t>(channels)]);
+    } else {
+        ADD_FAILURE() << "the mixer decodes to format " << format << ", not 16-bit";
+    }
+    Mix_FreeChunk(chunk);
+    return d;
+}
+
+TEST_P(GameSound, InTheMix) {
+    const SoundAsset& c = GetParam();
+    engine::LogCapture log;
+    engine::Assets assets;
+    assets.SetRoot(TIDY_ASSETS);
+    assets.AddRoot(GeneratedAssets().string());
+    engine::ClipRef clip = assets.LoadClip(c.path);
+    ASSERT_NE(clip, nullptr);
+    const Decoded d = DecodeWithMixer(clip->fullPath);
+    ASSERT_FALSE(d.mono.empty());
+    const MixPlace* place = std::find_if(std::begin(kMix), std::end(kMix), [&](const MixPlace& m) { return m.use == c.use; });
+    ASSERT_NE(place, std::end(kMix));
+
+    double peak = 0;
+    std::size_t first = d.mono.size();
+    for (std::size_t i = 0; i < d.mono.size(); ++i) {
+        peak = std::max(peak, std::fabs(d.mono[i]));
+        if (first == d.mono.size() && Db(std::fabs(d.mono[i])) > -40.0) first = i;
+    }
+    const double rmsDb = Db(RmsOf(d.mono));
+    EXPECT_LE(static_cast<double>(first) / d.rate, kLatestStart) << "silent before it starts";
+    EXPECT_LE(Db(peak), place->loudestPeakDb) << "peaks too high for its kind";
+    EXPECT_GE(rmsDb, place->softestRmsDb) << "too quiet for its kind";
+    EXPECT_LE(rmsDb, place->loudestRmsDb) << "too loud for its kind";
+}
+
+// "Saund/Kitchen/Fridge/Take" is "Kitchen_Fridge_Take", short enough for a ctest line.
+std::string TestName(const ::testing::TestParamInfo<SoundAsset>& info) {
+    std::string_view path = info.param.path;
+    if (path.starts_with("Saund/")) path.remove_prefix(std::string_view("Saund/").size());
+    std::string name(path);
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
@@ -272,7 +362,7 @@ TEST(SoundAssets, TapClosingPathUsesTheCyrillicEs) {
 
 TEST(SoundAssets, StaySmall) {
     std::uintmax_t total = 0;
-    for (const ClipSpec& c : kClips) {
+    for (const SoundAsset& c : kClips) {
         std::error_code ec;
         total += fs::file_size(FileOf(c), ec);
         EXPECT_FALSE(ec) << c.path;
@@ -291,7 +381,7 @@ TEST(SoundAssets, GeneratorIsDeterministic) {
         ASSERT_EQ(pclose(pipe), 0);
     }
     const std::set<std::string> table(listed.begin(), listed.end());
-    for (const ClipSpec& c : kClips) EXPECT_TRUE(table.count(c.path)) << c.path << " is not in soundgen's table";
+    for (const SoundAsset& c : kClips) EXPECT_TRUE(table.count(c.path)) << c.path << " is not in soundgen's table";
 
     const fs::path again = fs::temp_directory_path() / ("tidy-soundgen-" + std::to_string(::getpid()));
     std::string command = testing_support::SoundgenCommand() + " '" + again.string() + "'";

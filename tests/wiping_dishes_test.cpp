@@ -258,7 +258,7 @@ protected:
     }
 };
 
-TEST_P(DishesScreens, NothingPressableUnderTheBannerAndTheCurtainCoversAll) {
+TEST_P(DishesScreens, BannerAndCurtain) {
     Enter();
     ASSERT_TRUE(rig_.StepUntil([&] { return Ready(); }, 5));
     const float banner = BannerTop();
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, DishesScreens,
 
 // A sponge let go before the plate is soapy enough flies home and can be taken again, with its
 // hint; once it is, the let-go offers the tap and the sponge rests for good.
-TEST_F(DishesLevel, TheTapIsOfferedOnlyOnceTheSpongeHasScrubbedTwentyTimes) {
+TEST_F(DishesLevel, TapAfterTwentyScrubs) {
     Enter();
     struct Case {
         int contacts;
@@ -665,7 +665,7 @@ TEST(DishesLevelScene, TheWaterNeverShowsAFramePastTheLast) {
 
 // The panel's dishes with their back parts: each placement draws the back nearer by the
 // panel's growing depth, which no new start resets.
-TEST(DishesLevelScene, EachPlacedDishDrawsItsBackNearerByTheGrowingDepth) {
+TEST(DishesLevelScene, PlacedDishesStepNearer) {
     std::string dishes, refs;
     for (int i = 0; i < 5; ++i) {
         std::string n = "D" + std::to_string(i);

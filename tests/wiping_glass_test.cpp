@@ -214,16 +214,9 @@ protected:
     Rag* rag_ = nullptr;
 };
 
-class GlassNames {
-public:
-    template <class G>
-    static std::string GetName(int) {
-        return G::kLevel == E_Level::window ? "Window" : "Mirror";
-    }
-};
-
+// ctest names typed cases by their index only: <0> is the window, <1> the mirror.
 using Levels = ::testing::Types<Window, Mirror>;
-TYPED_TEST_SUITE(GlassLevel, Levels, GlassNames);
+TYPED_TEST_SUITE(GlassLevel, Levels);
 
 TYPED_TEST(GlassLevel, TheSceneHoldsWhatTheLevelNeeds) {
     using G = TypeParam;
@@ -433,7 +426,7 @@ TYPED_TEST(GlassLevel, APoolOf25CountsExactly25EachOnce) {
     EXPECT_EQ(this->gm_->_countWinLevel, 1);
 }
 
-TYPED_TEST(GlassLevel, TheRagLeavesAndASecondPassesBeforeTheCelebration) {
+TYPED_TEST(GlassLevel, RagLeavesBeforeTheEnd) {
     this->Enter();
     this->FoamAndHandOver();
     auto* level = this->level_;

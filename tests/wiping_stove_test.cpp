@@ -154,7 +154,7 @@ TEST_F(StoveLevel, EveryThingCanBePressedWhereItWaitsOnEveryScreen) {
         EXPECT_EQ(kitchen_rig::PressedAt(ShapeCentre(dish->gameObject())), &dish->gameObject()) << dish->name();
 }
 
-TEST_F(StoveLevel, TheLastDishAlwaysGetsTheLastPlaceTheOthersAShuffledOne) {
+TEST_F(StoveLevel, LastDishGetsTheLastPlace) {
     Enter();
     std::set<std::string> deals;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
@@ -177,7 +177,7 @@ TEST_F(StoveLevel, TheLastDishAlwaysGetsTheLastPlaceTheOthersAShuffledOne) {
     EXPECT_GT(deals.size(), 5u) << "the places are not shuffled";
 }
 
-TEST_F(StoveLevel, PlayedThroughThePointerTheTenthDishBringsThePotsAndTheSecondPotWins) {
+TEST_F(StoveLevel, PlayedTheSecondPotWins) {
     Enter();
     ASSERT_EQ(level_->_count, 10);
     const float restX = C_PlayerLevelDone::mc_transform->localPosition.x;

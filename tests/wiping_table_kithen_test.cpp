@@ -201,7 +201,7 @@ TEST_F(TableKithenLevel, TheFirstDishWaitsUntilFourOthersAreOnTheSalver) {
     EXPECT_EQ(level_->_count, static_cast<int>(level_->c_dishes.size()) - 5);
 }
 
-TEST_F(TableKithenLevel, PlayedThroughThePointerTheRagComesAfterTheDishesAndLeavesAtTheSeventhStain) {
+TEST_F(TableKithenLevel, PlayedTheRagLeaves) {
     Enter();
     const float restX = C_PlayerLevelDone::mc_transform->localPosition.x;
     const float rightEdge = kitchen_rig::ViewOn(*kitchen_rig::GameCamera(rig_.engine()), "16:9", 1280, 720).halfWidth;
@@ -359,7 +359,7 @@ std::string SmallTable(int dishes, int places, int stains) {
           "fields": {"mh_target": "./Ghost", "pos": [[0, 0, 0]]}}], "children": [{"name": "Ghost"}]}]}]}]})";
 }
 
-TEST(TableKithenManager, WhatTheLevelCannotBeWonWithoutIsReportedByName) {
+TEST(TableKithenManager, MissingPartsReported) {
     struct Case {
         int dishes, places, stains;
         std::vector<std::string> errors;

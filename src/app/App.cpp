@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -10,6 +11,7 @@
 
 #include "app/AppPaths.h"
 #include "app/Autoplay.h"
+#include "app/Monkey.h"
 #include "app/Scenes.h"
 #include "app/StateDump.h"
 #include "platform/engine/Camera.h"
@@ -107,7 +109,8 @@ int App::Init() {
     if (int rc = StartEngineAndBackends()) return rc;
     if (int rc = StartInput()) return rc;
     if (int rc = LoadFirstScene()) return rc;
-    if (o_.autoplay) autoplay_ = std::make_unique<Autoplay>(*engine_, &sdks_->ads());
+    if (o_.monkey) monkey_ = std::make_unique<Monkey>(*engine_, &sdks_->ads(), seed_, *o_.monkey);
+    else StartAutoplay();
     counterStart_ = counterLast_ = paceMark_ = SDL_GetPerformanceCounter();
     nextShot_ = o_.screenshotEvery;
     ready_ = true;
@@ -119,6 +122,11 @@ int App::StartFiles() {
     if (!o_.replay.empty()) {
         replay_.emplace();
         if (!replay_->Load(o_.replay, error)) return Fail(kExitUsage, error);
+        // Another shape of screen lays the scene out otherwise: the presses would miss.
+        if (!o_.sizeGiven && replay_->Width() > 0) {
+            o_.width = replay_->Width();
+            o_.height = replay_->Height();
+        }
     }
     if (!o_.screenshotDir.empty() && !EnsureFolder(o_.screenshotDir, "--screenshot-dir", error))
         return Fail(kExitUsage, error);
@@ -128,12 +136,42 @@ int App::StartFiles() {
     std::string logFile = (fs::path(dataDir_) / "log.txt").string();
     if (!Log::OpenFile(logFile)) Log::Warning("The log file " + logFile + " cannot be written; logging to stderr only");
     engine::SettingsStore::Open((fs::path(dataDir_) / "settings.json").string());
+    if (replay_ && replay_->Settings() && !StartFromRecordedSettings(*replay_->Settings(), error))
+        return Fail(kExitFailure, error);
+    startSettings_ = engine::SettingsStore::Values();
     // A recording brings its seed, so playing it back needs no flags but --replay.
     std::optional<std::uint64_t> recorded = replay_ ? replay_->Seed() : std::nullopt;
     seed_ = o_.seed ? *o_.seed : recorded ? *recorded : std::random_device{}();
     engine::Random::Seed(seed_);
     Log::Info("Seed " + std::to_string(seed_));
     return 0;
+}
+
+// A replay begins where its recording began (a confirmed year skips the picker, say). What the
+// data folder held instead is kept beside it, not lost.
+bool App::StartFromRecordedSettings(const std::map<std::string, int>& recorded, std::string& error) {
+    if (engine::SettingsStore::Values() == recorded) return true;
+    const std::string& file = engine::SettingsStore::FilePath();
+    std::string note;
+    std::error_code ec;
+    if (fs::exists(file, ec)) {
+        std::string kept = file + ".before-replay";
+        fs::copy_file(file, kept, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            error = "--replay: the recording starts from other settings, and " + file + " could not be kept as " + kept +
+                    ": " + ec.message();
+            return false;
+        }
+        note = "; what " + file + " held is kept in " + kept;
+    }
+    Log::Warning("--replay: the run starts from the recorded settings " + SettingsJson(recorded) + note);
+    engine::SettingsStore::ReplaceAll(recorded);
+    return true;
+}
+
+double App::AdAutoClose() const {
+    if (replay_ && replay_->AutoClose()) return *replay_->AutoClose();
+    return o_.headless ? kHeadlessAdSeconds : 0.0;
 }
 
 int App::StartEngineAndBackends() {
@@ -168,7 +206,7 @@ int App::StartEngineAndBackends() {
     sdks_ = sdk::StandIns::Create(*engine_, dataDir_,
                                   {.offline = o_.offline,
                                    .fixedStep = FixedSteps(),
-                                   .fullscreenAutoClose = o_.headless ? kHeadlessAdSeconds : 0.0});
+                                   .fullscreenAutoClose = AdAutoClose()});
     sdk::Services services = sdks_->services();
     java_ = StartJavaBridge();
     services.java = java_.get();
@@ -199,7 +237,7 @@ void App::StartAudio() {
 int App::StartInput() {
     if (replay_) replay_->FitTo(renderer_->Width(), renderer_->Height());
     std::string error;
-    InputRecorder::Header header{renderer_->Width(), renderer_->Height(), seed_, o_.dt};
+    InputRecorder::Header header{renderer_->Width(), renderer_->Height(), seed_, o_.dt, startSettings_, AdAutoClose()};
     if (!o_.record.empty() && !recorder_.Open(o_.record, header, error)) return Fail(kExitUsage, error);
     return 0;
 }
@@ -229,7 +267,7 @@ int App::LoadFirstScene() {
     if (o_.pluginPanel) StartPluginPanel();
     if (engine_->Scenes().LoadNow(0)) {
         // Headless runs that never draw need no pictures.
-        if (!o_.headless || !o_.screenshot.empty() || o_.screenshotEvery > 0 || replay_) PrepareSprites();
+        if (!o_.headless || !o_.screenshot.empty() || o_.screenshotEvery > 0) PrepareSprites();
         return 0;
     }
     std::string why = Log::Level() <= engine::LogLevel::Error ? "; the error above says why"
@@ -262,8 +300,37 @@ void App::Event(const SDL_Event& e) {
 
 // ---- frames ----
 
+// The scripted player starts when the game does, or takes over from wherever the monkey left it.
+void App::StartAutoplay() {
+    if (o_.autoplay && !autoplay_) autoplay_ = std::make_unique<Autoplay>(*engine_, &sdks_->ads(), o_.plays, seed_);
+}
+
+// What the game holds each time a play reaches the house after its intro: every play is
+// alike there, so these stay flat after the first.
+void App::ReportPlays() {
+    if (!autoplay_ || o_.plays < 2 || autoplay_->HousesEntered() <= playsReported_) return;
+    playsReported_ = autoplay_->HousesEntered();
+    long pages = 0, residentPages = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &residentPages) != 2) residentPages = 0;
+        std::fclose(f);
+    }
+    std::string line = "soak: play " + std::to_string(playsReported_) + ": objects " +
+                       std::to_string(engine_->Objects().size()) + ", sequences " +
+                       std::to_string(engine_->Sequences().Running().size()) + ", textures " +
+                       std::to_string(renderer_->Sprites().Count()) + ", memory " +
+                       std::to_string(residentPages * (sysconf(_SC_PAGESIZE) / 1024)) + " KB";
+    Log::SetStderr(false);
+    Log::Info(line);
+    Log::SetStderr(true);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 void App::QueueInput(std::uint64_t frame) {
     if (replay_) pending_ = replay_->Take(frame);
+    if (monkey_ && !monkey_->Done()) monkey_->BeforeFrame(pending_);
+    else if (monkey_) StartAutoplay();
     if (autoplay_) autoplay_->BeforeFrame(pending_);
     for (const engine::PointerEvent& e : pending_) {
         engine_->QueuePointer(e);
@@ -304,11 +371,11 @@ bool App::Frame() {
     recorder_.FrameTime(frames_ + 1, dt);
     engine_->Frame(dt, FixedSteps() ? -1.0 : RealSeconds());
     ++frames_;
-    // Headless, a replay draws every frame: the GUI's buttons only see the frames it draws.
-    // A paused window still draws: a full-screen ad is up over the scene.
-    bool draw = o_.headless ? replay_.has_value() : true;
-    if (draw) Render();
+    // Headless, only screenshots draw: drawing changes nothing of the game. A paused window
+    // still draws: a full-screen ad is up over the scene.
+    if (!o_.headless) Render();
     if (frames_ == 1) LogStartTime();
+    ReportPlays();
     TakeScreenshotsDue();
     if (Over()) return false;
     Pace();
@@ -331,7 +398,9 @@ void App::TakeScreenshotsDue() {
 
 bool App::Over() const {
     if (autoplay_ && autoplay_->Finished()) return true;
+    if (monkey_ && monkey_->Done() && !o_.autoplay) return true;
     if (o_.frames) return frames_ >= static_cast<std::uint64_t>(*o_.frames);
+    if (!o_.seconds && replay_ && replay_->End()) return frames_ >= *replay_->End();
     // Real time (simulated with --dt): game time stands still while a full-screen ad is up.
     if (o_.seconds) return engine::Time::RealtimeSinceStartup() + kTimeSlack >= *o_.seconds;
     return false;
@@ -354,6 +423,12 @@ void App::Pace() {
 // The player's one line of result on stdout (and in the log file); a player that got stuck
 // makes the run fail.
 void App::FinishAutoplay() {
+    if (monkey_) {
+        Log::SetStderr(false);
+        Log::Info(monkey_->Summary());
+        Log::SetStderr(true);
+        std::printf("%s\n", monkey_->Summary().c_str());
+    }
     if (!autoplay_) return;
     std::string summary = autoplay_->Summary();
     Log::SetStderr(false);
@@ -373,6 +448,7 @@ int App::Finish() {
             exitCode_ = Fail(kExitFailure, "--screenshot: " + o_.screenshot + " was not written");
     }
     if (!o_.dumpState.empty() && !WriteStateDump(*engine_, o_.dumpState, error)) exitCode_ = Fail(kExitFailure, error);
+    recorder_.End(frames_);
     if (!recorder_.Close()) exitCode_ = Fail(kExitFailure, "--record: writing " + o_.record + " failed");
     return exitCode_;
 }
@@ -384,6 +460,7 @@ int App::Cleanup() {
     // components may still talk to the SDKs and backends as they go. Then the SDK stand-ins,
     // which unhook themselves from the engine, then the engine.
     autoplay_.reset();
+    monkey_.reset();
     if (engine_) engine_->DestroyAll();
     // The plugin lets go of its Java objects while the bridge is still there.
     QPlugins::Core::QSDK::Shutdown();

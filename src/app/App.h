@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ class Window;
 namespace app {
 
 class Autoplay;
+class Monkey;
 
 // Exit codes: 0 the run ended as asked, 1 it could not start or finish, 2 a bad command line.
 inline constexpr int kExitFailure = 1;
@@ -62,11 +64,15 @@ private:
     int StartFiles();
     int StartEngineAndBackends();
     void StartAudio();
+    bool StartFromRecordedSettings(const std::map<std::string, int>& recorded, std::string& error);
+    double AdAutoClose() const;  // how long a full-screen ad stays up before it closes itself
     int StartInput();
     int LoadFirstScene();
     void StartPluginPanel();
     void PrepareSprites();
     void FinishAutoplay();
+    void StartAutoplay();
+    void ReportPlays();
 
     void QueueInput(std::uint64_t frame);
     bool FixedSteps() const;  // frame times from --dt or a recording, not the clock
@@ -89,18 +95,21 @@ private:
     std::unique_ptr<sdk::StandIns> sdks_;  // after the engine: goes before it
     std::unique_ptr<sdk::IJavaBridge> java_;  // only on Android
     std::unique_ptr<sdlback::GuiLayer> gui_;
+    std::unique_ptr<Monkey> monkey_;      // --monkey; before the scripted player
     std::unique_ptr<Autoplay> autoplay_;  // --autoplay; goes before the scene and the SDKs
     sdlback::PointerInput pointer_;
     InputRecorder recorder_;
     std::optional<InputReplay> replay_;
     std::vector<engine::PointerEvent> pending_;  // live input for the next frame
     std::string dataDir_;
+    std::map<std::string, int> startSettings_;
     std::uint64_t seed_ = 0;
     std::uint64_t frames_ = 0;   // frames run
     std::uint64_t drawnAt_ = 0;  // the frame last drawn, 0 for none
     double nextShot_ = 0;
     int shotIndex_ = 0;
     std::uint64_t counterStart_ = 0, counterLast_ = 0, paceMark_ = 0;
+    int playsReported_ = 0;
     bool ready_ = false;
     bool quit_ = false;
     int exitCode_ = 0;

@@ -60,8 +60,8 @@ std::vector<engine::Vec3> PressPoints(const engine::GameObject& o) {
 
 }  // namespace
 
-Autoplay::Autoplay(engine::Engine& engine, const sdk::StandInAds* ads)
-    : engine_(engine), ads_(ads), finger_(engine), view_(engine) {
+Autoplay::Autoplay(engine::Engine& engine, const sdk::StandInAds* ads, int plays, std::uint64_t seed)
+    : engine_(engine), ads_(ads), finger_(engine), view_(engine), choices_(seed), plays_(plays) {
     finger_.SetOverlayTest([this](engine::Vec2 pixel) { return AdViewAt(pixel); });
     Enter(Phase::Loading);
 }
@@ -69,7 +69,8 @@ Autoplay::Autoplay(engine::Engine& engine, const sdk::StandInAds* ads)
 Autoplay::~Autoplay() = default;
 
 std::string Autoplay::Summary() const {
-    return "autoplay: " + std::to_string(won_) + " levels won, finale " + (finale_ ? "reached" : "not reached");
+    std::string plays = plays_ > 1 ? ", " + std::to_string(playsDone_) + " plays" : "";
+    return "autoplay: " + std::to_string(won_) + " levels won, finale " + (finale_ ? "reached" : "not reached") + plays;
 }
 
 void Autoplay::BeforeFrame(std::vector<engine::PointerEvent>& out) {
@@ -104,7 +105,7 @@ void Autoplay::Decide() {
         return;
     }
     switch (phase_) {
-        case Phase::Loading: Enter(Phase::Menu); return;
+        case Phase::Loading: return Arrive();
         case Phase::Menu: return MenuStep();
         case Phase::Intro: return IntroStep();
         case Phase::House: return HouseStep();
@@ -121,7 +122,13 @@ void Autoplay::Decide() {
 // ---- the loading screen ----
 
 void Autoplay::LoadingStep() {
-    if (phase_ == Phase::Finale) return Finish("the finale has played and the game starts over");
+    if (phase_ == Phase::Finale) {
+        if (++playsDone_ >= plays_) return Finish("the finale has played and the game starts over");
+        Note("play " + std::to_string(playsDone_) + " is over; playing again");
+        tried_.clear();
+        openedByRoom_ = {};
+        Enter(Phase::Loading);
+    }
     if (phase_ != Phase::Loading) {
         Note("the loading screen is up again; starting over");
         tried_.clear();
@@ -159,9 +166,34 @@ void Autoplay::PickYear() {
     }
 }
 
+// ---- the game scene ----
+
+// The game as the player finds it: fresh from the loading screen on the menu, or wherever
+// other hands left it (the monkey's), even in the middle of a switch. A level someone else
+// has been at is left through its return button: opening its tile again starts it afresh.
+void Autoplay::Arrive() {
+    // Halfway through a switch the old screen still shows: what comes is known at its end.
+    if (view_.Switching() && !TimedOut(kHouseLimit, "the switch under way to end", "looking anyway")) return;
+    E_Level s = view_.Screen();
+    if (view_.MenuShown()) return Enter(Phase::Menu);
+    if (s == E_Level::start) return Enter(Phase::Intro);
+    if (s == E_Level::hauseDone) return Enter(Phase::Finale);
+    if (IsPlayLevel(s)) {
+        level_ = s;
+        Note("taking over in " + LevelLabel() + "; leaving it through the return button");
+        return Enter(Phase::Leaving);
+    }
+    Enter(Phase::House);
+}
+
 // ---- menu and intro ----
 
 void Autoplay::MenuStep() {
+    // Other hands may have left the parents' gate open over the menu: the player shuts it.
+    if (engine::GameObject* close = view_.OpenGateCloseKey()) {
+        if (!finger_.Busy() && TapObject(*close)) Note("shutting the parents' gate");
+        return;
+    }
     if (!Settled(view_.MenuReady())) {
         if (TimedOut(kMenuLimit, "the menu's play button to take a press", "looking for the house")) Enter(Phase::Intro);
         return;
@@ -170,11 +202,14 @@ void Autoplay::MenuStep() {
     if (TapObject(view_.PlayButton()->gameObject())) {
         Note("pressing play");
         Enter(Phase::Intro);
+    } else if (TimedOut(kMenuLimit, "the menu's play button to be uncovered", "looking for the house")) {
+        Enter(Phase::Intro);
     }
 }
 
 void Autoplay::IntroStep() {
     if (view_.HouseReady()) {
+        ++housesEntered_;
         Note("the intro is over; the house takes taps");
         return Enter(Phase::House);
     }
@@ -194,6 +229,13 @@ void Autoplay::HouseStep() {
         std::string rooms;
         for (int r = 0; r < AutoplayGameView::kRooms; ++r)
             rooms += std::string(r ? ", " : "") + kRoomNames[r] + " " + std::to_string(openedByRoom_[static_cast<std::size_t>(r)]);
+        if (plays_ > 1) {
+            engine::GameObject* home = view_.HomeButton();
+            if (home && TapObject(*home)) {
+                Note("every tile has been opened (" + rooms + "); back to the first scene through the home button");
+                return Enter(Phase::Finale);
+            }
+        }
         return Finish("every tile has been opened (" + rooms + ")");
     }
     if (tile->e_level != target_) {
@@ -264,7 +306,7 @@ void Autoplay::StartLevel() {
         Note("no strategy for " + LevelLabel() + "; leaving it through the return button");
         return Enter(Phase::Leaving);
     }
-    context_.emplace(engine_, finger_, level_, Time::Now());
+    context_.emplace(engine_, finger_, level_, Time::Now(), choices_);
     Note("playing " + LevelLabel());
     Enter(Phase::Level);
 }

@@ -11,8 +11,10 @@
 // plays the same way every time.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,8 +39,12 @@ namespace app {
 
 class Autoplay {
 public:
-    // `ads` may be null (no full-screen ad can come up then).
-    Autoplay(engine::Engine& engine, const sdk::StandInAds* ads);
+    // `ads` may be null (no full-screen ad can come up then). With more than one play, the
+    // player starts over each time the game is back on its first scene: after the finale, or,
+    // while the house cannot be finished, through the house's home button once every tile
+    // has been opened. `seed` seeds the player's own choices (the run's seed, so a run plays
+    // the same way every time).
+    Autoplay(engine::Engine& engine, const sdk::StandInAds* ads, int plays = 1, std::uint64_t seed = 0);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
@@ -49,6 +55,8 @@ public:
     bool Finished() const { return phase_ == Phase::Done; }  // nothing left to do
     bool GaveUp() const { return gaveUp_; }                  // stopped where it could not go on
     int LevelsWon() const { return won_; }
+    int PlaysDone() const { return playsDone_; }  // back on the first scene this many times
+    int HousesEntered() const { return housesEntered_; }  // intros seen to their end
     bool FinaleReached() const { return finale_; }
     std::string Summary() const;  // "autoplay: N levels won, finale reached" (or not reached)
 
@@ -57,6 +65,7 @@ private:
 
     bool HandleAd(double realNow);
     void Decide();
+    void Arrive();
     void LoadingStep();
     void PickYear();
     void MenuStep();
@@ -102,9 +111,13 @@ private:
     std::array<int, AutoplayGameView::kRooms> openedByRoom_{};
     std::unique_ptr<LevelStrategy> strategy_;
     std::optional<AutoplayContext> context_;
+    std::mt19937_64 choices_;
     int won_ = 0;
     bool finale_ = false;
     bool gaveUp_ = false;
+    int plays_ = 1;
+    int playsDone_ = 0;
+    int housesEntered_ = 0;
 };
 
 }  // namespace app

@@ -9,7 +9,10 @@
 #include "shell/C_GameMananger.h"
 #include "shell/C_HauseMananger.h"
 #include "shell/C_ReturnButton.h"
+#include "shell/C_ReturnButtonHause.h"
 #include "shell/C_StartButton.h"
+#include "shell/C_StartMananger.h"
+#include "shell/ParentGate.h"
 
 namespace app {
 
@@ -58,6 +61,23 @@ C_StartButton* AutoplayGameView::PlayButton() const {
     return nullptr;
 }
 
+namespace {
+
+engine::GameObject* CloseKeyUnder(engine::GameObject& o) {
+    if (const auto* key = o.GetComponent<ParentGateKey>(); key && key->m_digit == -1) return &o;
+    for (engine::GameObject* child : o.Children())
+        if (engine::GameObject* found = CloseKeyUnder(*child)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* AutoplayGameView::OpenGateCloseKey() const {
+    const auto* menu = On<C_StartMananger>(engine_, "Menu");
+    ParentGate* gate = menu ? menu->c_parentGate : nullptr;
+    return gate && gate->IsOpen() ? CloseKeyUnder(gate->gameObject()) : nullptr;
+}
+
 C_HauseMananger* AutoplayGameView::House() const { return On<C_HauseMananger>(engine_, "House"); }
 
 C_ButtonHause* AutoplayGameView::Navigation() const { return On<C_ButtonHause>(engine_, "HouseNavigation"); }
@@ -69,6 +89,11 @@ C_ButtonHauseArrow* AutoplayGameView::Arrow(int direction) const {
 }
 
 C_ReturnButton* AutoplayGameView::ReturnButton() const { return On<C_ReturnButton>(engine_, "Effects/ReturnEdge/ReturnButton"); }
+
+engine::GameObject* AutoplayGameView::HomeButton() const {
+    auto* home = engine_.FindObjectOfType<C_ReturnButtonHause>();
+    return home ? &home->gameObject() : nullptr;
+}
 
 engine::GameObject* AutoplayGameView::Celebration() const {
     engine::GameObject* o = engine_.Find("Effects/Celebration");
@@ -86,6 +111,11 @@ bool AutoplayGameView::Switching() const {
 }
 
 bool AutoplayGameView::CoverUp() const { return Shown(engine_.Find("Preloader/Cover")); }
+
+bool AutoplayGameView::MenuShown() const {
+    const C_GameMananger* g = Game();
+    return g && Shown(g->mh_startLevel);
+}
 
 bool AutoplayGameView::MenuReady() const {
     const C_StartButton* play = PlayButton();

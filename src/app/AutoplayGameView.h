@@ -35,15 +35,19 @@ public:
 
     C_GameMananger* Game() const;
     C_StartButton* PlayButton() const;  // the menu's play button
+    // The close key of the parents' gate while someone has it open over the menu; null when shut.
+    engine::GameObject* OpenGateCloseKey() const;
     C_HauseMananger* House() const;
     C_ButtonHause* Navigation() const;
     C_ButtonHauseArrow* Arrow(int direction) const;  // +1 up, -1 down
     C_ReturnButton* ReturnButton() const;
+    engine::GameObject* HomeButton() const;  // the house's control back to the first scene
     engine::GameObject* Celebration() const;  // the celebrating character, while it takes a tap
 
     E_Level Screen() const;  // what the game shows or switches to; start without a game scene
     bool Switching() const;  // a change of screen is under way
     bool CoverUp() const;    // the cover takes every press
+    bool MenuShown() const;  // the start menu's group is on
     bool MenuReady() const;
     bool HouseReady() const;
     bool LevelReady() const;

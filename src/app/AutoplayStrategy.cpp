@@ -26,6 +26,11 @@ std::string LevelName(E_Level level) {
 
 double AutoplayContext::Seconds() const { return engine::Time::Now() - startedAt_; }
 
+int AutoplayContext::Choose(int count) const {
+    if (count <= 1) return 0;
+    return std::uniform_int_distribution<int>(0, count - 1)(choices_);
+}
+
 engine::GameObject* AutoplayContext::Find(std::string_view path) const { return engine_.Find(path); }
 
 void AutoplayContext::Note(std::string_view what) const {

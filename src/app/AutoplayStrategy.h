@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -31,10 +32,14 @@ bool IsPlayLevel(E_Level level);     // one of the twenty levels, not a house sc
 std::string LevelName(E_Level level);  // as scenes write it: "dishes"
 
 // What a strategy works with while its level is shown.
+// The player's own choices (which icon to press first, say) come from `choices`, a source of
+// the player's, never the game's: a replay, which has no player, must draw the game's numbers
+// exactly as the recorded run did.
 class AutoplayContext {
 public:
-    AutoplayContext(engine::Engine& engine, AutoplayFinger& finger, E_Level level, double startedAt)
-        : engine_(engine), finger_(finger), level_(level), startedAt_(startedAt) {}
+    AutoplayContext(engine::Engine& engine, AutoplayFinger& finger, E_Level level, double startedAt,
+                    std::mt19937_64& choices)
+        : engine_(engine), finger_(finger), level_(level), startedAt_(startedAt), choices_(choices) {}
 
     engine::Engine& engine() const { return engine_; }
     AutoplayFinger& finger() const { return finger_; }
@@ -48,12 +53,14 @@ public:
         return object ? object->GetComponent<T>() : nullptr;
     }
     void Note(std::string_view what) const;  // a log line "autoplay: <level>: <what>"
+    int Choose(int count) const;              // a whole number from 0 to count - 1
 
 private:
     engine::Engine& engine_;
     AutoplayFinger& finger_;
     E_Level level_;
     double startedAt_;
+    std::mt19937_64& choices_;
 };
 
 class LevelStrategy {

@@ -13,6 +13,8 @@ bool InputRecorder::Open(const std::string& path, const Header& header, std::str
     Line("# tidyhouse input");
     Line(FormatSizeLine(header.width, header.height));
     Line(FormatSeedLine(header.seed));
+    Line(FormatSettingsLine(header.settings));
+    Line(FormatAutoCloseLine(header.autoClose));
     fixedStep_ = header.step.has_value();
     if (fixedStep_) Line(FormatStepLine(*header.step));
     return true;
@@ -28,6 +30,8 @@ void InputRecorder::FrameTime(std::uint64_t frame, float dt) {
 }
 
 void InputRecorder::Add(const TimedPointer& p) { Line(FormatPointerLine(p)); }
+
+void InputRecorder::End(std::uint64_t lastFrame) { Line(FormatEndLine(lastFrame)); }
 
 bool InputRecorder::Close() {
     if (!file_) return !failed_;

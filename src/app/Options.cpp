@@ -67,6 +67,16 @@ struct Parser {
         o.frames = n;
         return true;
     }
+    bool Monkey(const std::string& v) {
+        long n = 0;
+        if (!Number(v, n) || n <= 0) return Fail("--monkey", "expected a number of events above 0, got '" + v + "'");
+        o.monkey = n;
+        return true;
+    }
+    bool Plays(const std::string& v) {
+        if (!Number(v, o.plays) || o.plays <= 0) return Fail("--plays", "expected a number of plays above 0, got '" + v + "'");
+        return true;
+    }
     bool Seconds(const std::string& v) {
         double s = 0;
         if (!Positive("--seconds", v, s)) return false;
@@ -93,12 +103,15 @@ struct Parser {
             return Fail("--size", "expected WIDTHxHEIGHT in pixels (16 to 8192 each), got '" + v + "'");
         o.width = w;
         o.height = h;
+        o.sizeGiven = true;
         return true;
     }
 
     bool Check() {
         if (o.frames && o.seconds) return Fail("--frames", "give --frames or --seconds, not both");
         if (o.autoplay && !o.replay.empty()) return Fail("--autoplay", "the replay drives the pointer; give one of them");
+        if (o.plays > 1 && !o.autoplay) return Fail("--plays", "needs --autoplay, which does the playing");
+        if (o.monkey && !o.replay.empty()) return Fail("--monkey", "the replay drives the pointer; give one of them");
         if (o.screenshotEvery > 0 && o.screenshotDir.empty())
             return Fail("--screenshot-every", "needs --screenshot-dir to say where the pictures go");
         if (!o.screenshotDir.empty() && !(o.screenshotEvery > 0))
@@ -124,6 +137,8 @@ const std::map<std::string, Setter>& ValueFlags() {
         {"--dt", [](Parser& p, const std::string& v) { return p.Dt(v); }},
         {"--frames", [](Parser& p, const std::string& v) { return p.Frames(v); }},
         {"--seconds", [](Parser& p, const std::string& v) { return p.Seconds(v); }},
+        {"--monkey", [](Parser& p, const std::string& v) { return p.Monkey(v); }},
+        {"--plays", [](Parser& p, const std::string& v) { return p.Plays(v); }},
         {"--screenshot",
          [](Parser& p, const std::string& v) { return p.FileInExistingFolder("--screenshot", v, p.o.screenshot); }},
         {"--screenshot-every", [](Parser& p, const std::string& v) { return p.Every(v); }},
@@ -196,12 +211,18 @@ std::string Usage() {
            "                           or ~/.local/share/tidyhouse)\n"
            "  --log-level L            info, warning, error or off\n"
            "  --record FILE            write the pointer input with frame numbers, the seed and frame times\n"
-           "  --replay FILE            play a recording back (with its seed and frame times unless --seed or\n"
-           "                           --dt say otherwise); live input is ignored\n"
+           "  --replay FILE            play a recording back (with its seed, frame size, settings and frame\n"
+           "                           times unless --seed, --size or --dt say otherwise) until the frame it\n"
+           "                           ended on; live input is ignored\n"
            "  --offline                the device reports no internet\n"
            "  --plugin-panel           show the ad plugin's developer test panel\n"
            "  --autoplay               a scripted player plays the game through the pointer; the run ends\n"
            "                           when it has nothing left to do, with its summary on stdout\n"
+           "  --plays N                with --autoplay: play the house N times in one run, each time back\n"
+           "                           on the first scene, with a soak line of what the game holds\n"
+           "  --monkey N               N random pointer events first (taps, drags, long presses, bursts,\n"
+           "                           idle gaps, seeded by --seed); then the run ends, or --autoplay\n"
+           "                           takes over from wherever the game is\n"
            "  --dump-state FILE        write each object's path, active flag and world position at exit\n"
            "  --scene FILE             start with this scene file instead of scene 0\n"
            "  --size WxH               window (or headless frame) size in pixels, default 1280x720\n"

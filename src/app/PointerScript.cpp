@@ -1,7 +1,9 @@
 #include "app/PointerScript.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace app {
@@ -32,10 +34,28 @@ bool Number(const std::string& text, T& out) {
 
 bool FrameTime(const std::string& text, float& out) { return Number(text, out) && out > 0 && std::isfinite(out); }
 
-std::string Shortest(float v) {
+template <class T>
+std::string Shortest(T v) {
     char buf[32];
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
+}
+
+// The rest of the line after its first word: the settings are one JSON object with spaces.
+std::string Rest(const std::string& line, const std::string& word) {
+    std::string::size_type at = line.find(word);
+    return at == std::string::npos ? std::string() : line.substr(at + word.size());
+}
+
+bool SettingsOf(const std::string& text, std::map<std::string, int>& out) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return false;
+    for (auto& [key, value] : doc.items()) {
+        if (!value.is_number_integer() || value.get<long long>() < INT_MIN || value.get<long long>() > INT_MAX)
+            return false;
+        out[key] = value.get<int>();
+    }
+    return true;
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -46,8 +66,29 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 // The lines without a frame number; false with the reason when such a line is malformed.
-bool ParseHeader(const std::vector<std::string>& w, PointerScript& out, std::string& why) {
-    if (w[0] == "size") {
+bool ParseHeader(const std::vector<std::string>& w, const std::string& line, PointerScript& out, std::string& why) {
+    if (w[0] == "settings") {
+        std::map<std::string, int> values;
+        if (w.size() >= 2 && SettingsOf(Rest(line, "settings"), values)) {
+            out.settings = std::move(values);
+            return true;
+        }
+        why = "expected 'settings {JSON object of whole numbers}'";
+    } else if (w[0] == "autoclose") {
+        double seconds = 0;
+        if (w.size() == 2 && Number(w[1], seconds) && seconds >= 0 && std::isfinite(seconds)) {
+            out.autoClose = seconds;
+            return true;
+        }
+        why = "expected 'autoclose SECONDS' with SECONDS 0 or above";
+    } else if (w[0] == "end") {
+        std::uint64_t frame = 0;
+        if (w.size() == 2 && Number(w[1], frame)) {
+            out.end = frame;
+            return true;
+        }
+        why = "expected 'end FRAME' with FRAME a whole number";
+    } else if (w[0] == "size") {
         if (w.size() == 3 && Number(w[1], out.width) && Number(w[2], out.height) && out.width > 0 && out.height > 0)
             return true;
         why = "expected 'size WIDTH HEIGHT' with whole numbers above 0";
@@ -69,7 +110,11 @@ bool ParseHeader(const std::vector<std::string>& w, PointerScript& out, std::str
     return false;
 }
 
-bool IsHeader(const std::vector<std::string>& w) { return w[0] == "size" || w[0] == "seed" || w[0] == "dt"; }
+bool IsHeader(const std::vector<std::string>& w) {
+    for (const char* word : {"size", "seed", "dt", "settings", "autoclose", "end"})
+        if (w[0] == word) return true;
+    return false;
+}
 }  // namespace
 
 bool ParsePointerScript(const std::string& text, const std::string& fileName, PointerScript& out, std::string& error) {
@@ -87,7 +132,7 @@ bool ParsePointerScript(const std::string& text, const std::string& fileName, Po
         if (w.empty() || w[0].starts_with("#")) continue;
         std::string why;
         if (IsHeader(w)) {
-            if (!ParseHeader(w, out, why)) return fail(why);
+            if (!ParseHeader(w, line, out, why)) return fail(why);
             continue;
         }
         std::uint64_t frame = 0;
@@ -117,6 +162,18 @@ std::string FormatSizeLine(int width, int height) {
 std::string FormatSeedLine(std::uint64_t seed) { return "seed " + std::to_string(seed); }
 
 std::string FormatStepLine(float dt) { return "dt " + Shortest(dt); }
+
+std::string SettingsJson(const std::map<std::string, int>& values) {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : values) doc[key] = value;
+    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string FormatSettingsLine(const std::map<std::string, int>& values) { return "settings " + SettingsJson(values); }
+
+std::string FormatAutoCloseLine(double seconds) { return "autoclose " + Shortest(seconds); }
+
+std::string FormatEndLine(std::uint64_t frame) { return "end " + std::to_string(frame); }
 
 std::string FormatFrameTimeLine(std::uint64_t frame, float dt) { return std::to_string(frame) + " dt " + Shortest(dt); }
 

@@ -105,6 +105,9 @@ void AdsManager::Awake() {
     if (services.device) lastAdTime = services.device->LocalNow();
     Log::Warning("Start AdsManager...........");
     if (!ads_) return;
+    // At every frame's start, after the SDK's notifications: a banner that loaded, or a screen
+    // that changed size, moves the view at once.
+    viewHook_ = engine().AddFrameStartHook([this](float) { KeepViewClearOfBanner(); });
     auto revenue = [](const std::string& unit, const sdk::AdInfo& info) {
         if (FirebaseLogger* log = Analytics()) log->OnAdRevenuePaidEvent(unit, info);
     };
@@ -125,6 +128,7 @@ void AdsManager::Start() {
 void AdsManager::OnDestroy() {
     for (auto& remove : unsubscribe_) remove();
     unsubscribe_.clear();
+    if (viewHook_) engine().RemoveFrameStartHook(viewHook_);
     Singleton<AdsManager>::OnDestroy();
 }
 
@@ -318,11 +322,21 @@ void AdsManager::ShowOpenAdsFirstOpen() {
 void AdsManager::ShowBanner() {
     Log::Info("Calling show banner...........");
     if (ads_) ads_->ShowBanner(settings_.bannerUnit);
+    KeepViewClearOfBanner();
 }
 
 void AdsManager::HideBanner() {
     Log::Info(">>>>>>>>Hide banner...........");
     if (ads_) ads_->HideBanner(settings_.bannerUnit);
+    KeepViewClearOfBanner();
+}
+
+// The banner sits at the bottom centre (InitializeBanner).
+void AdsManager::KeepViewClearOfBanner() {
+    if (!ads_) return;
+    engine::ScreenInsets safe = engine().SafeArea();
+    safe.bottom = ads_->BannerStripHeight(settings_.bannerUnit);
+    engine().SetSafeArea(safe);
 }
 
 void AdsManager::ToggleBannerVisibility() {

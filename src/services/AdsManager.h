@@ -2,6 +2,8 @@
 // Drives the ad mediation SDK: one banner, MREC, app-open and interstitial unit kept loaded,
 // shown when the game asks, interstitials paced by the durations in GameConfig, failed
 // interstitial loads retried with a growing delay, and every step reported to FirebaseLogger.
+// While the banner is on screen the engine's safe area keeps the scene's view clear of it, so
+// nothing of any scene lies under the banner.
 
 #include <chrono>
 #include <functional>
@@ -75,6 +77,7 @@ private:
     void ShowOpenAdIfReady();
     void ReportNotAvailable();
     double SecondsSinceLastAd() const;
+    void KeepViewClearOfBanner();
 
     template <class... Args, class F>
     void Listen(sdk::Event<Args...>& event, F handler);
@@ -82,4 +85,5 @@ private:
     sdk::IAdMediation* ads_ = nullptr;
     Settings settings_;
     std::vector<std::function<void()>> unsubscribe_;
+    int viewHook_ = 0;
 };

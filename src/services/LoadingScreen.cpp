@@ -248,8 +248,23 @@ engine::Sequence LoadingScreen::IEWaitOpenAdAppears() {
     AfterOpenAd();
 }
 
+// The app resumes when a full-screen ad goes away, and the SDK says which one closed just
+// after. Should it never say so, the child would sit before a full bar for good.
+void LoadingScreen::OnApplicationPause(bool paused) {
+    if (!paused && openAdOnScreen_) StartSequence("IEWaitOpenAdHidden", IEWaitOpenAdHidden());
+}
+
+engine::Sequence LoadingScreen::IEWaitOpenAdHidden() {
+    co_await engine::WaitSeconds{kOpenAdHiddenLimit};
+    if (!openAdOnScreen_ || engine().Paused()) co_return;
+    openAdOnScreen_ = false;
+    Log::Warning("LoadingScreen: the app is back from the app-open ad, which never reported that it closed; going on");
+    AfterOpenAd();
+}
+
 void LoadingScreen::AfterOpenAd() {
     StopSequence("IEWaitOpenAdAppears");
+    StopSequence("IEWaitOpenAdHidden");
     switch (_step) {
         case LoadingStep::Selection: lastIdleTime = Now(); return;
         case LoadingStep::Loading:

@@ -30,6 +30,9 @@ public:
     static constexpr double kIdleTimeout = 10;
     // An app-open ad asked for that has neither appeared nor failed by then is given up on.
     static constexpr double kOpenAdAppearLimit = 5;
+    // The app is back from an app-open ad that never said it closed: this long, and the screen
+    // goes on as if it had.
+    static constexpr double kOpenAdHiddenLimit = 2;
 
     engine::GameObject* panelLoading = nullptr;
     engine::GameObject* panelSelectAge = nullptr;
@@ -51,6 +54,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
     LoadingStep step() const { return _step; }
     void step(LoadingStep value);
@@ -83,6 +87,7 @@ private:
     void OnAppOpenDisplayFailed();
     engine::Sequence WaitToShowOpenAds();
     engine::Sequence IEWaitOpenAdAppears();
+    engine::Sequence IEWaitOpenAdHidden();
     float Maximum() const;
 
     sdk::IAdMediation* adEvents_ = nullptr;  // where the notifications were registered

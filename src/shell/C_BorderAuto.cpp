@@ -12,11 +12,18 @@ void C_BorderAuto::StartGame() {
         engine::Log::Error("C_BorderAuto.StartGame: no main camera to place " + gameObject().Path() + " by");
         return;
     }
-    float screenX = me_position == ScreenAnchor::middleRight ? static_cast<float>(engine().ScreenWidth()) : 0.0f;
-    engine::Vec3 edge = camera->ScreenToWorldPoint({screenX, 0});
+    // The edge of the camera's view: the screen's, unless the safe area keeps a side clear.
+    engine::Rect view = camera->Viewport();
+    float screenX = me_position == ScreenAnchor::middleRight ? view.Right() : view.x;
+    engine::Vec3 edge = camera->ScreenToWorldPoint({screenX, view.y});
     engine::Vec3 at = transform().Position();
     at.x = edge.x;
     transform().SetPosition(at);
+    _placed = true;
+}
+
+void C_BorderAuto::OnViewChanged() {
+    if (_placed) StartGame();
 }
 
 TIDY_COMPONENT(C_BorderAuto);

@@ -1,6 +1,7 @@
 #pragma once
 // Pins its object's world x to the left or right edge of the screen, whatever the aspect
-// ratio. Callers place it again whenever the screen they show starts.
+// ratio. Callers place it again whenever the screen they show starts; once placed, it follows
+// the edge when the view changes shape (a banner comes or goes, the window is resized).
 
 #include "platform/engine/Fields.h"
 
@@ -27,4 +28,8 @@ public:
     void Fields(engine::FieldList& f) override { f("me_position", me_position); }
 
     void StartGame();
+    void OnViewChanged() override;
+
+private:
+    bool _placed = false;
 };

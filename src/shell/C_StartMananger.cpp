@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
@@ -10,6 +11,7 @@
 #include "plugin/common/QManager.h"
 #include "shell/C_GameMananger.h"
 #include "shell/C_SaundMananger.h"
+#include "shell/ParentGate.h"
 
 namespace {
 constexpr std::size_t kButtons = 4;
@@ -28,18 +30,24 @@ void C_StartMananger::StartGame() {
 void C_StartMananger::ClickButton(E_Button button) {
     switch (button) {
         case E_Button::quitButton:
-            C_SaundMananger::f_ClickSaund(1);
-            QManager::AppTryExit();
+            PastTheParentGate([] {
+                C_SaundMananger::f_ClickSaund(1);
+                QManager::AppTryExit();
+            });
             break;
         case E_Button::returnButton:
             break;
         case E_Button::quiloButton:
-            C_SaundMananger::f_ClickSaund(0);
-            QManager::OpenSite();
+            PastTheParentGate([] {
+                C_SaundMananger::f_ClickSaund(0);
+                QManager::OpenSite();
+            });
             break;
         case E_Button::ratingButton:
-            C_SaundMananger::f_ClickSaund(0);
-            QManager::RateApp();
+            PastTheParentGate([] {
+                C_SaundMananger::f_ClickSaund(0);
+                QManager::RateApp();
+            });
             break;
         case E_Button::playButton:
             // The buttons go inactive in the slide out's first step, before the switch begins.
@@ -47,6 +55,18 @@ void C_StartMananger::ClickButton(E_Button button) {
             C_SaundMananger::f_ClickSaund(0);
             C_GameMananger::f_ChoiseLevel(e_level);
             break;
+    }
+}
+
+// Leaving the game and asking for a review are for grown-ups: a child's tap opens the gate,
+// and the button's own action runs only once a parent has answered it.
+void C_StartMananger::PastTheParentGate(std::function<void()> action) {
+    if (!ParentGate::Enabled()) {
+        action();
+    } else if (c_parentGate) {
+        c_parentGate->Ask(std::move(action));
+    } else {
+        engine::Log::Error("C_StartMananger.ClickButton: " + gameObject().Path() + ": c_parentGate is not set");
     }
 }
 
@@ -104,6 +124,7 @@ void C_StartMananger::ReportLayout() const {
     nulls(c_borderAuto, "c_borderAuto");
     nulls(c_startButton, "c_startButton");
     nulls(mh_button, "mh_button");
+    if (!c_parentGate) engine::Log::Error(where + "c_parentGate is not set");
 }
 
 TIDY_COMPONENT(C_StartMananger);

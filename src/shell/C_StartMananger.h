@@ -2,12 +2,14 @@
 // The start menu: its four buttons slide in, react only once they are in place, and the play
 // button slides them out again while the game switches to the house intro.
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/Fields.h"
 #include "shell/C_BorderAuto.h"
 #include "shell/E_Button.h"
 #include "shell/E_Level.h"
+#include "shell/ParentGate.h"
 
 class C_StartButton;
 
@@ -18,6 +20,7 @@ public:
     std::vector<C_StartButton*> c_startButton;
     std::vector<engine::GameObject*> mh_button;  // 0 to 2 slide along x, 3 along y
     std::vector<engine::MotionCurve> ac_moveButton;
+    ParentGate* c_parentGate = nullptr;  // asked before the quit, site and rating buttons act
 
     void Fields(engine::FieldList& f) override;
 
@@ -31,6 +34,7 @@ private:
     void SetButtonsActive(bool active);
     void PlaceButtons(float step);
     void ReportLayout() const;
+    void PastTheParentGate(std::function<void()> action);
 };
 
 // A button points back at its menu: its class is completed here so that both are complete
@@ -43,4 +47,5 @@ inline void C_StartMananger::Fields(engine::FieldList& f) {
     f("c_startButton", c_startButton);
     f("mh_button", mh_button);
     f("ac_moveButton", ac_moveButton);
+    f("c_parentGate", c_parentGate);
 }

@@ -97,7 +97,7 @@ struct FailureCase {
 
 class JvmBridgeFailures : public JvmTest, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(JvmBridgeFailures, AreReportedAndSurvived) {
+TEST_P(JvmBridgeFailures, Survived) {
     const FailureCase& c = GetParam();
     JavaResult r = Static(c.className, c.method, c.signature, c.args);
     EXPECT_FALSE(r.ok());

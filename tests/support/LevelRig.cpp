@@ -1,6 +1,7 @@
 #include "support/LevelRig.h"
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include "app/AutoplayFinger.h"
@@ -8,8 +9,11 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/StandInLayout.h"
 #include "platform/sdl/SilentAudio.h"
+#include "shell/C_BorderAuto.h"
 #include "shell/C_GameMananger.h"
+#include "shell/C_ReturnButton.h"
 #include "support/GameAssets.h"
 
 namespace testing_support {
@@ -59,15 +63,16 @@ LevelRig::LevelRig(LevelSetup setup) {
         h_->engine.SetAudio(&audio_);
     }
     if (!h_->LoadFile("scenes/game.json").ok) return;
-    if (setup.screenWidth > 0 && setup.screenHeight > 0) UseTheGameCamera();
+    // Whatever the screen, the game's own camera, as in the game.
+    UseTheGameCamera();
     h_->Step();  // the scene's start
     engine::GameObject* manager = Find("GameManager");
     gm_ = manager ? manager->GetComponent<C_GameMananger>() : nullptr;
     if (!gm_) ADD_FAILURE() << "GameManager has no C_GameMananger";
 }
 
-// The harness's camera sees as much as the game's on a 16:9 screen only; on other shapes the
-// game's own keeps the wide scenes' full width in view.
+// The harness's camera sees as much as the game's on a 16:9 screen without the banner only; on
+// other shapes, and with the banner, the game's own keeps the wide scenes' full width in view.
 void LevelRig::UseTheGameCamera() {
     for (engine::GameObject* root : h_->engine.Roots()) {
         if (root->name != "Main Camera" || root == &h_->camera->gameObject()) continue;
@@ -89,6 +94,47 @@ engine::GameObject* LevelRig::Find(const std::string& path) const {
     engine::GameObject* o = h_->Find(path);
     if (!o) ADD_FAILURE() << "the game scene has no " << path;
     return o;
+}
+
+void LevelRig::ShowOn(const ScreenShape& shape) {
+    sdks_.ads.bannerHeight = shape.banner ? sdk::BannerHeightFor(static_cast<float>(shape.height)) : 0.0f;
+    LayOutAs(engine(), shape);
+    if (!shape.banner) engine().SetSafeArea({});
+}
+
+void LevelRig::TapPixel(engine::Vec2 pixel) {
+    engine().QueuePointer({engine::PointerEvent::Kind::Down, pixel.x, pixel.y});
+    Step();
+    engine().QueuePointer({engine::PointerEvent::Kind::Up, pixel.x, pixel.y});
+    Step();
+}
+
+engine::Rect LevelRig::WayHome() const {
+    const C_ReturnButton* button = gm_->c_returnButton;
+    // The slide-in places the edge anchor first; from then on it follows the view.
+    if (const engine::GameObject* parent = button->gameObject().Parent())
+        if (auto* edge = parent->GetComponent<C_BorderAuto>()) edge->StartGame();
+    const auto* box = button->gameObject().GetComponent<engine::BoxCollider>();
+    engine::Rect r = WorldBounds(*box);
+    // Where the slide ends, on the edge anchor as it is placed now.
+    const engine::Transform* edge = button->transform().Parent();
+    float slidIn = edge ? edge->TransformPoint({button->ac_moved.Evaluate(1), 0, 0}).x : button->transform().Position().x;
+    r.x += slidIn - button->transform().Position().x;
+    return r;
+}
+
+void LevelRig::ExpectClearOfTheWayHome(const std::function<std::vector<Shown>()>& places) {
+    int width = engine().ScreenWidth(), height = engine().ScreenHeight();
+    engine::ScreenInsets safe = engine().SafeArea();
+    for (const ScreenShape& shape : SupportedScreens()) {
+        LayOutAs(engine(), shape);
+        engine::Rect home = WayHome();
+        for (const Shown& p : places())
+            EXPECT_FALSE(home.Overlaps(p.bounds)) << p.what << " (" << Describe(p.bounds) << ") lies under the return button ("
+                                                  << Describe(home) << ") at " << shape.Label();
+    }
+    engine().SetScreenSize(width, height);
+    engine().SetSafeArea(safe);
 }
 
 bool LevelRig::Switching() const { return gm_->IsRunning("IELoadLevel"); }
@@ -143,14 +189,15 @@ long LevelRig::Plays(const std::string& clipPart) const {
                          [&](const FakeAudio::PlayCall& p) { return p.clip.find(clipPart) != std::string::npos; });
 }
 
-bool LevelRig::RunStrategy(E_Level level, int maxFrames) {
+bool LevelRig::RunStrategy(E_Level level, int maxFrames, const std::function<bool()>& until) {
     std::unique_ptr<app::LevelStrategy> strategy = app::LevelStrategies::Create(level);
     if (!strategy) {
         ADD_FAILURE() << "no scripted player for " << app::LevelName(level);
         return false;
     }
     app::AutoplayFinger finger(engine());
-    app::AutoplayContext ctx(engine(), finger, level, engine::Time::Now());
+    std::mt19937_64 choices(1);
+    app::AutoplayContext ctx(engine(), finger, level, engine::Time::Now(), choices);
     for (int frame = 0; frame < maxFrames; ++frame) {
         finger.Advance(engine::Time::Now());
         const bool done = strategy->Step(ctx);
@@ -158,7 +205,7 @@ bool LevelRig::RunStrategy(E_Level level, int maxFrames) {
         finger.Flush(events);
         for (const engine::PointerEvent& e : events) engine().QueuePointer(e);
         Step();
-        if (done) return true;
+        if (until ? until() : done) return true;
     }
     return false;
 }

@@ -24,6 +24,7 @@
 #include "support/Fakes.h"
 #include "support/Harness.h"
 #include "support/SdkFakes.h"
+#include "support/ScreenShapes.h"
 
 class C_GameMananger;
 
@@ -132,9 +133,21 @@ public:
     // Plays so far of the clips whose path contains `clipPart` (recorded sound only).
     long Plays(const std::string& clipPart) const;
 
+    // The game on `shape`: the screen's size, and the banner's strip while it shows.
+    void ShowOn(const ScreenShape& shape);
+    // A press and a release at a screen pixel (origin top left), each in a frame of its own.
+    void TapPixel(engine::Vec2 pixel);
+
+    // The return button's shape where it stands once slid in, on the screen as laid out now.
+    engine::Rect WayHome() const;
+    // Nothing of `places` (asked again after each layout) lies under the slid-in return button
+    // on any supported screen.
+    void ExpectClearOfTheWayHome(const std::function<std::vector<Shown>()>& places);
+
     // The level's scripted player, fed to the engine through the finger alone, a frame at a
-    // time; true once it says it is done within `maxFrames`.
-    bool RunStrategy(E_Level level, int maxFrames);
+    // time; true once it says it is done within `maxFrames` (or, when `until` is given, as
+    // soon as `until` holds after a frame).
+    bool RunStrategy(E_Level level, int maxFrames, const std::function<bool()>& until = {});
 
 private:
     void UseTheGameCamera();

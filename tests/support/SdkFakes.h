@@ -36,6 +36,7 @@ public:
     bool initialized = false;
     Unit appOpen, interstitial, banner, mrec;
     std::optional<engine::Color> bannerBackground;
+    float bannerHeight = 0;  // pixels the banner's strip takes while it is visible
     std::vector<std::string> calls;  // "LoadInterstitial", "ShowAppOpenAd", ... in order
 
     void SetSdkKey(const std::string& key) override;
@@ -51,6 +52,7 @@ public:
     void SetBannerBackgroundColor(const std::string& unit, engine::Color color) override;
     void ShowBanner(const std::string& unit) override;
     void HideBanner(const std::string& unit) override;
+    float BannerStripHeight(const std::string&) const override { return banner.visible ? bannerHeight : 0.0f; }
     void CreateMRec(const std::string& unit, sdk::AdPosition position) override;
     void ShowMRec(const std::string& unit) override;
     void HideMRec(const std::string& unit) override;

@@ -9,15 +9,15 @@
 namespace soundgen {
 
 enum class Kind {
-    OneShot,  // faded in and out; brought to its peak level
-    Loop,     // one lap of a seamless loop; brought to its loudness, never past its peak
+    OneShot,  // faded in and out
+    Loop,     // one lap of a seamless loop, starting where its wave crosses zero
 };
 
 struct ClipRecipe {
     std::string_view path;  // asset path, without the extension
     Kind kind;
     double peakDb;          // loudest sample, dB below full scale
-    double rmsDb;           // loops: their loudness (0: set by the peak alone)
+    double rmsDb;           // loudness aimed for, never pushed past the peak (0: set by the peak alone)
     Buffer (*make)();
 };
 

@@ -91,9 +91,11 @@ Buffer DustingLoop() {
     Buffer b = NoiseBed(kSeconds, 2500.0, 0.7, 0xd057u);
     Gain(b, 0.05);
     Rng rng(0xd058u);
+    // The first flick starts the lap, and every flick has died away before the lap comes round,
+    // so no flick is cut in two where the loop wraps.
     for (int k = 0; k < 8; ++k) {
         const Buffer flick = Whoosh(0.14, Path{{0.0, 2200.0}, {0.14, 3200.0}}, 1.2, 0.3, 0xd060u + static_cast<std::uint32_t>(k));
-        MixWrapped(b, flick, rng.Range(0.6, 1.0), k * kSeconds / 8 + rng.Range(-0.03, 0.03));
+        MixWrapped(b, flick, rng.Range(0.6, 1.0), k * kSeconds / 8 + (k == 0 ? 0.0 : rng.Range(-0.03, 0.03)));
     }
     LowPass(b, 4000.0, Edges::Wrap);
     return b;
@@ -124,7 +126,7 @@ Buffer HammerLoop() {
     Buffer b(SampleCount(kSeconds), 0.0);
     const double pitches[] = {210.0, 200.0, 215.0, 195.0};
     for (int k = 0; k < 4; ++k) {
-        const double at = 0.3 + 0.6 * k;
+        const double at = 0.6 * k;  // the first blow lands as the tool touches
         MixWrapped(b, Knock(pitches[k], 0.05, 0x4a30u + static_cast<std::uint32_t>(k)), 1.0, at);
         MixWrapped(b, Thud(0.2, 120.0, 80.0, 0.04, 0x4a40u + static_cast<std::uint32_t>(k)), 0.6, at);
     }
@@ -136,8 +138,14 @@ Buffer ScrewdriverLoop() {
     Buffer b(SampleCount(kSeconds), 0.0);
     Rng rng(0x5c2eu);
     std::uint32_t seed = 0x5c30u;
-    // Two turns a lap: a run of ratchet clicks, then a rest while the hand goes back.
-    for (double turn : {0.1, 1.3}) {
+    // Two turns a lap: a run of ratchet clicks over the soft grind of the blade in the screw's
+    // head, then a rest while the hand goes back. The grind keeps the clicks from standing out
+    // of silence, so the turn is heard as one movement.
+    for (double turn : {0.0, 1.2}) {
+        Buffer grind = Noise(0.8, seed++);
+        BandPass(grind, Path{{0.0, 900.0}, {0.8, 1300.0}}, 1.4);
+        Shape(grind, Swell{0.5});
+        MixWrapped(b, grind, 1.2, turn);
         for (int c = 0; c < 11; ++c) {
             Buffer click = Noise(0.02, seed++);
             BandPass(click, 3000.0, 3.0);
@@ -152,7 +160,7 @@ Buffer ScrewdriverLoop() {
 Buffer BirdLoop() {
     constexpr double kSeconds = 4.0;
     Buffer b(SampleCount(kSeconds), 0.0);
-    for (int i = 0; i < 3; ++i) MixWrapped(b, Chirp(0.07, Path{{0.0, 2800.0}, {0.07, 3800.0}}), 0.8, 0.25 + 0.11 * i);
+    for (int i = 0; i < 3; ++i) MixWrapped(b, Chirp(0.07, Path{{0.0, 2800.0}, {0.07, 3800.0}}), 0.8, 0.11 * i);
     for (int i = 0; i < 2; ++i) MixWrapped(b, Chirp(0.12, Path{{0.0, 4200.0}, {0.12, 3000.0}}), 0.9, 1.3 + 0.18 * i);
     for (int i = 0; i < 7; ++i) MixWrapped(b, Chirp(0.045, i % 2 ? 3300.0 : 3600.0), 0.6, 2.2 + 0.06 * i);
     MixWrapped(b, Chirp(0.3, Path{{0.0, 3000.0}, {0.15, 3600.0}, {0.3, 3200.0}}, 12.0, 0.04), 0.8, 3.2);

@@ -1,5 +1,5 @@
 // The stairs level as a person plays it: the step icon pressed and the step dragged into each
-// gap; the nail or the bolt icon (chosen at random, with the game's seeded source) pressed and
+// gap; the nail or the bolt icon (chosen at random, by the player's own seeded source) pressed and
 // the fastener dragged onto each empty mark; then the hammer called from its icon, taken and
 // held on each nail until it is in, and the screwdriver likewise, seated on each bolt and
 // turned by circling the finger over the stairs until the bolt is in.
@@ -19,7 +19,6 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Physics.h"
-#include "platform/engine/Random.h"
 
 namespace app {
 
@@ -69,7 +68,7 @@ private:
     void PlaceFastener(AutoplayContext& ctx, const C_StairsMananger& level) {
         const C_Nail& tool = *level.c_nail;
         if (tool.IsRunning("IEUsed") || tool.l_allMark.empty()) return;
-        const int kind = engine::Random::Range(0, 2);
+        const int kind = ctx.Choose(2);
         const C_InstrumentSelection* icon =
             Icon(level, kind == C_MarkTarget::kNail ? C_StairsMananger::kNailIcon : C_StairsMananger::kBoltIcon);
         if (!icon || !icon->_activ) return;

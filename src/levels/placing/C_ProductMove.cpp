@@ -24,9 +24,6 @@ void C_ProductMove::BeforeProbe() {
 }
 
 PlacingMover::Flight C_ProductMove::BeginPlacement() {
-    // A slide still under way (the row moved while the product was held, or it was sent again
-    // to its own slot) would keep pulling it to the slot's height, out of the fridge.
-    StopSequence("IEActiv");
     return FlyTo(Need(c_target, "c_target") ? c_target->ChangePos() : transform().Position());
 }
 

@@ -21,6 +21,13 @@ void SlotMover::HandOut(engine::GameObject* slot) {
     StartSequence("IEActiv", IEActiv());
 }
 
+PlacingMover::Flight SlotMover::FlyTo(engine::Vec3 place) {
+    StopSequence("IEActiv");
+    Flight f = WorldTo(place.x, place.y, 5);
+    f.depth = place.z;
+    return f;
+}
+
 PlacingMover::Flight SlotMover::BeginReturn() {
     engine::Vec3 slot = SlotPosition();
     return WorldTo(slot.x, slot.y, 2);

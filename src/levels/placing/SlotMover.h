@@ -21,7 +21,9 @@ protected:
     void SetUpUnder(engine::GameObject* parent) { SetUpUnder(parent, "mh_parent"); }
     void SetUpUnder(engine::GameObject* parent, std::string_view what);
     void HandOut(engine::GameObject* slot);
-    Flight FlyTo(engine::Vec3 place) { Flight f = WorldTo(place.x, place.y, 5); f.depth = place.z; return f; }
+    // The placement flight. It stops a slide still under way (the row moved on while the mover
+    // was held), which would otherwise pull the mover back towards its slot, off its place.
+    Flight FlyTo(engine::Vec3 place);
     Flight BeginReturn() override;
     void EndReturn() override;
     engine::Vec3 SlotPosition() const;

@@ -1,8 +1,10 @@
 #include "levels/wiping/FloorTool.h"
 
+#include "levels/wiping/DirtSpots.h"
 #include "platform/engine/Time.h"
 
 engine::Sequence FloorTool::IEStartGame() {
+    gone_ = false;
     co_await SlideIn(kSlideSpeed);
     _activ = true;
     Arrived();
@@ -10,13 +12,7 @@ engine::Sequence FloorTool::IEStartGame() {
 
 engine::Sequence FloorTool::Pulse(const std::vector<engine::GameObject*>* objects, const engine::MotionCurve* curve) {
     constexpr float kPulseSpeed = 0.8f;
-    for (float step = 0; step < 1;) {
-        step += engine::Time::DeltaTime() * kPulseSpeed;
-        float v = curve->Evaluate(step);
-        for (engine::GameObject* o : *objects)
-            if (o) o->transform.localScale = {v, v, 1};
-        co_await engine::NextFrame{};
-    }
+    return wiping::ScaleAlong(*objects, *curve, kPulseSpeed);
 }
 
 engine::Sequence FloorTool::IEReturn() {
@@ -33,5 +29,6 @@ engine::Sequence FloorTool::IEReturn() {
             co_await engine::NextFrame{};
         }
     co_await SlideOut(kSlideSpeed);
+    gone_ = true;
     _activ = ArmedAfterLeaving();
 }

@@ -24,6 +24,7 @@ protected:
     engine::MotionCurve& HomeX() override { return ac_returnX; }
     engine::MotionCurve& HomeY() override { return ac_returnY; }
 
+    bool Gone() const override { return gone_; }
     // The eye-catching pulse over the dirt: each object's scale (v, v, 1) from the curve.
     engine::Sequence Pulse(const std::vector<engine::GameObject*>* objects, const engine::MotionCurve* curve);
 
@@ -31,4 +32,7 @@ protected:
     virtual void ReturnBegins() = 0;
     virtual bool PausesBeforeLeaving() const = 0;
     virtual bool ArmedAfterLeaving() const = 0;
+
+private:
+    bool gone_ = false;  // slid out after the job was done, until it slides in again
 };

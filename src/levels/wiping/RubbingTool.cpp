@@ -20,11 +20,11 @@ constexpr float kFramesPerSecond = 8;
 }  // namespace
 
 void RubbingTool::OnPointerDown() {
-    if (_activ) Pressed();
+    if (_activ && !Gone()) Pressed();
 }
 
 void RubbingTool::OnPointerDrag() {
-    if (!_activ) return;
+    if (!_activ || Gone()) return;
     BeforeFollowing();
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) {
@@ -41,7 +41,7 @@ void RubbingTool::OnPointerDrag() {
 }
 
 void RubbingTool::OnPointerUp() {
-    if (_activ) Released();
+    if (_activ && !Gone()) Released();
 }
 
 engine::Sequence RubbingTool::SlideIn(float k, std::optional<float> depth) {

@@ -42,6 +42,9 @@ protected:
     virtual engine::MotionCurve& HomeX() = 0;
     virtual engine::MotionCurve& HomeY() = 0;
 
+    // A tool that has left the screen takes no pointer input, even a hold that began before
+    // it left.
+    virtual bool Gone() const { return false; }
     virtual void Pressed() {}
     virtual void BeforeFollowing() {}                  // before the tool moves to the finger
     virtual std::optional<float> DragDepth() const { return std::nullopt; }  // none: kept

@@ -54,6 +54,7 @@ public:
     virtual bool Button(const std::string& label, float x, float y, float w, float h) = 0;
     virtual void Label(const std::string& text, float x, float y) = 0;
     virtual void EndFrame() = 0;
+    virtual void Draw() = 0;                // what the last frame between Begin and End made
     virtual bool WantsPointer() const = 0;  // the pointer is over a GUI element
 };
 

@@ -2,7 +2,9 @@
 // Orthographic camera: half-height `orthographicSize` world units (1 by default), centred on
 // its object's x and y, looking along +z. With `minHalfWidth` set, a screen narrower than that
 // width at this height shows more height instead, so the sides of a scene made for wide
-// screens stay in view on 4:3 tablets.
+// screens stay in view on 4:3 tablets. The view fills the screen less the engine's safe area
+// (Engine::SetSafeArea): whatever the game keeps there, such as a banner ad, covers nothing
+// of the scene.
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/Object.h"
@@ -12,6 +14,16 @@ namespace engine {
 struct Ray {
     Vec3 origin;
     Vec3 direction;
+};
+
+// A rectangle in screen pixels (origin bottom left) or in world units.
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+    float Right() const { return x + w; }
+    float Top() const { return y + h; }
+    bool Contains(Vec2 p) const { return p.x >= x && p.x <= Right() && p.y >= y && p.y <= Top(); }
+    bool Contains(const Rect& r) const { return r.x >= x && r.Right() <= Right() && r.y >= y && r.Top() <= Top(); }
+    bool Overlaps(const Rect& r) const { return r.x < Right() && r.Right() > x && r.y < Top() && r.Top() > y; }
 };
 
 class Camera : public Component {
@@ -28,7 +40,11 @@ public:
     // The first active camera created.
     static Camera* Main();
 
-    float Aspect() const;
+    // The pixels the view is drawn into: the screen less the safe area, origin bottom left.
+    Rect Viewport() const;
+    // The world rectangle in view.
+    Rect WorldView() const;
+    float Aspect() const;      // of the viewport
     float HalfHeight() const;  // orthographicSize, or more where minHalfWidth asks for it
     float HalfWidth() const { return HalfHeight() * Aspect(); }
     // Screen pixels have their origin at the bottom left; z of the result is the camera's.

@@ -18,6 +18,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_en
     g_engine = this;
     assets_.SetRoot(config_.assetRoot);
     for (const std::string& r : config_.extraAssetRoots) assets_.AddRoot(r);
+    lastView_ = {config_.screenWidth, config_.screenHeight, safeArea_};
     Time::Reset();
 }
 
@@ -178,6 +179,28 @@ void Engine::SetAudio(IAudioBackend* a) {
 int Engine::ScreenWidth() const { return renderer_ ? renderer_->Width() : config_.screenWidth; }
 int Engine::ScreenHeight() const { return renderer_ ? renderer_->Height() : config_.screenHeight; }
 
+void Engine::SetScreenSize(int width, int height) {
+    config_.screenWidth = width;
+    config_.screenHeight = height;
+    NoteViewChange();
+}
+
+void Engine::SetSafeArea(ScreenInsets insets) {
+    safeArea_ = insets;
+    NoteViewChange();
+}
+
+void Engine::NoteViewChange() {
+    ViewShape now{ScreenWidth(), ScreenHeight(), safeArea_};
+    if (now == lastView_) return;
+    lastView_ = now;
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->IsActiveAndEnabled()) c->OnViewChanged();
+    }
+}
+
 Camera* Engine::MainCamera() const {
     for (Camera* c : cameras_)
         if (c->IsActiveAndEnabled()) return c;
@@ -291,11 +314,13 @@ void Engine::Frame(float dt, double realNow) {
         auto hook = frameStartHooks_[i].second;  // a hook may add or remove hooks
         hook(dt);
     }
+    NoteViewChange();
     RouteToOverlays();
     if (paused_) {
         // Game time stands still; only the real clock goes on.
         Time::SetReal(real);
         scenes_.ApplyPending();
+        RunGui();
         if (onFrameEnd) onFrameEnd();
         return;
     }
@@ -322,7 +347,21 @@ void Engine::Frame(float dt, double realNow) {
 
     scenes_.ApplyPending();
     RemoveDestroyed();
+    RunGui();
     if (onFrameEnd) onFrameEnd();
+}
+
+// Every frame, drawn or not: the buttons' answers must not depend on whether a frame is shown
+// (a headless run draws only for its screenshots).
+void Engine::RunGui() {
+    if (!gui_) return;
+    gui_->BeginFrame();
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->IsActiveAndEnabled()) c->OnGUI();
+    }
+    gui_->EndFrame();
 }
 
 void Engine::Render() {
@@ -351,15 +390,7 @@ void Engine::Render() {
         for (auto& it : items) it.d->Draw(ctx);
     }
     for (IOverlay* o : overlays_) o->DrawOverlay(*renderer_);
-    if (gui_) {
-        gui_->BeginFrame();
-        std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->IsActiveAndEnabled()) c->OnGUI();
-        }
-        gui_->EndFrame();
-    }
+    if (gui_) gui_->Draw();
     renderer_->EndFrame();
 }
 

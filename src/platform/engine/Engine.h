@@ -9,7 +9,8 @@
 //   3. per-frame updates of active components;
 //   4. sequences resume in the order they were started; repeated calls fire;
 //   5. scene load requests take effect; destroyed objects go.
-// Render() then draws sprites far to near and the GUI on top.
+//   6. the components' immediate-mode GUI (OnGUI), drawn or not.
+// Render() then draws sprites far to near, the overlays and the GUI on top.
 
 #include <cstdint>
 #include <deque>
@@ -31,6 +32,13 @@ namespace engine {
 class BoxCollider;
 class Camera;
 class Drawable;
+
+// Pixels at the edges of the screen that the scene's view keeps clear, the way phone apps keep
+// clear of the system's bars: the main camera lays its view out in the rest (Camera::Viewport).
+struct ScreenInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const ScreenInsets&) const = default;
+};
 
 struct EngineConfig {
     std::string assetRoot = "assets";
@@ -99,6 +107,14 @@ public:
     IGui* Gui() const { return gui_; }
     int ScreenWidth() const;
     int ScreenHeight() const;
+    // The screen size while no renderer tells the real one (tests, layout checks).
+    void SetScreenSize(int width, int height);
+
+    // Kept clear of the scene (a banner ad, say). When it or the screen's size changes, every
+    // active component hears OnViewChanged: at once from here, at the next frame's start for a
+    // new screen size.
+    void SetSafeArea(ScreenInsets insets);
+    const ScreenInsets& SafeArea() const { return safeArea_; }
 
     // Sleep timeout of the screen: a no-op on the desktop, kept so the game can set it.
     static constexpr int kNeverSleep = -1;  // the screen never dims while the app runs
@@ -136,6 +152,14 @@ private:
     void RemoveDestroyed();
     void RouteToOverlays();
     GameObject* HitUnder(Vec2 screenBottomLeft) const;
+    void NoteViewChange();  // tells the components when the screen or the safe area changed
+    void RunGui();
+
+    struct ViewShape {
+        int width = 0, height = 0;
+        ScreenInsets safe;
+        bool operator==(const ViewShape&) const = default;
+    };
 
     EngineConfig config_;
     SequenceScheduler sequences_;  // destroyed after the objects' sequences are stopped
@@ -160,6 +184,8 @@ private:
     std::vector<std::pair<int, std::function<void(float)>>> frameStartHooks_;
     int nextHookId_ = 1;
     std::vector<IOverlay*> overlays_;
+    ScreenInsets safeArea_;
+    ViewShape lastView_;
 };
 
 }  // namespace engine

@@ -43,8 +43,16 @@ void Log::SetStderr(bool on) { g_stderr = on; }
 
 bool Log::OpenFile(const std::string& path) {
     CloseFile();
-    g_file = std::fopen(path.c_str(), "a");
-    return g_file != nullptr;
+    g_file = std::fopen(path.c_str(), "a+");
+    if (!g_file) return false;
+    // A run stopped in the middle of a line left it without its end: this run starts on a new one.
+    if (std::fseek(g_file, -1, SEEK_END) == 0 && std::fgetc(g_file) != '\n') {
+        std::fseek(g_file, 0, SEEK_END);
+        std::fputc('\n', g_file);
+        std::fflush(g_file);
+    }
+    std::fseek(g_file, 0, SEEK_END);
+    return true;
 }
 
 void Log::CloseFile() {

@@ -165,6 +165,9 @@ public:
     virtual void OnPointerDrag() {}
     virtual void OnPointerUp() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The screen's size or the safe area changed (Engine::SetSafeArea): what lays itself out
+    // by the view does it again.
+    virtual void OnViewChanged() {}
     virtual void OnGUI() {}
 
     GameObject& gameObject() const { return *object_; }

@@ -139,6 +139,11 @@ void SettingsStore::DeleteAll() {
     Write();
 }
 
+void SettingsStore::ReplaceAll(std::map<std::string, int> values) {
+    values_ = std::move(values);
+    Write();
+}
+
 const std::string& SettingsStore::FilePath() { return path_; }
 
 bool SettingsStore::Write() {

@@ -22,6 +22,8 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static const std::string& FilePath();
+    static const std::map<std::string, int>& Values() { return values_; }
+    static void ReplaceAll(std::map<std::string, int> values);  // written at once
 
 private:
     static bool Write();

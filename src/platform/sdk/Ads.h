@@ -61,6 +61,9 @@ public:
     virtual void SetBannerBackgroundColor(const std::string& unit, engine::Color color) = 0;
     virtual void ShowBanner(const std::string& unit) = 0;
     virtual void HideBanner(const std::string& unit) = 0;
+    // The height in screen pixels of the strip the banner keeps for itself at its edge of the
+    // screen while it is on screen (loaded and shown); 0 while it is not.
+    virtual float BannerStripHeight(const std::string& unit) const = 0;
 
     virtual void CreateMRec(const std::string& unit, AdPosition position) = 0;  // and loads it
     virtual void ShowMRec(const std::string& unit) = 0;

@@ -11,7 +11,7 @@ namespace sdk {
 namespace {
 constexpr double kMaxSeconds = 24 * 3600;
 const std::vector<std::string_view> kFormatKeys = {"latency", "fill",    "error",   "failures", "displayFail",
-                                                   "autoClose", "revenue", "network", "placement"};
+                                                   "autoClose", "closeLost", "revenue", "network", "placement"};
 }  // namespace
 
 AdFormatSettings ReadAdFormat(const StandInConfig& c, const AdFormatSettings& base) {
@@ -32,6 +32,7 @@ AdFormatSettings ReadAdFormat(const StandInConfig& c, const AdFormatSettings& ba
     }
     s.displayFail = c.Bool("displayFail", s.displayFail);
     s.autoClose = c.Number("autoClose", s.autoClose, 0, kMaxSeconds);
+    s.closeLost = c.Bool("closeLost", s.closeLost);
     s.revenue = c.Number("revenue", s.revenue, 0, 1000);
     s.network = c.String("network", s.network);
     s.placement = c.String("placement", s.placement);

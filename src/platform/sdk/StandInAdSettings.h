@@ -10,6 +10,8 @@
 //   failures  ... or only the first N loads of the format do
 //   displayFail  full-screen shows fail with AdDisplayFailed (false)
 //   autoClose    a full-screen ad closes itself after this many seconds; 0 never (0)
+//   closeLost    a full-screen ad that closes never reports it (false): an SDK that loses
+//                the notification
 //   revenue, network, placement  what the ad information reports
 
 #include <string>
@@ -28,6 +30,7 @@ struct AdFormatSettings {
     int failures = -1;  // with failLoads: how many loads fail; -1 every one
     bool displayFail = false;
     double autoClose = 0;
+    bool closeLost = false;
     double revenue = 0.002;
     std::string network = "HouseAds";
     std::string placement;

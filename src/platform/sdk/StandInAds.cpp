@@ -168,7 +168,7 @@ void StandInAds::FinishClose() {
     Showing closed = std::exchange(showing_, {});
     // The game reads the resume before the closing: that is the order a phone reports them in.
     engine_.SetPaused(false);
-    closed.format->hidden->Invoke(closed.unit, closed.info);
+    if (!closed.format->settings->closeLost) closed.format->hidden->Invoke(closed.unit, closed.info);
 }
 
 FullscreenFormat StandInAds::FullscreenShowing() const {
@@ -248,7 +248,7 @@ PixelRect StandInAds::ViewRect(const View& v, const std::string& unit) const {
     if (it == v.units.end()) return {};
     float w, h;
     if (&v == &banner_) {
-        h = std::clamp(0.1f * ScreenH(), 40.0f, 120.0f);
+        h = BannerHeightFor(ScreenH());
         w = std::min(ScreenW(), h * StandInAdArt::kBannerAspect);
     } else {
         h = 0.5f * ScreenH();
@@ -256,6 +256,10 @@ PixelRect StandInAds::ViewRect(const View& v, const std::string& unit) const {
         h = w / StandInAdArt::kMRecAspect;
     }
     return PlaceOnScreen(it->second.position, w, h, ScreenW(), ScreenH());
+}
+
+float StandInAds::BannerStripHeight(const std::string& unit) const {
+    return BannerVisible(unit) ? BannerStripRect(unit).h : 0.0f;
 }
 
 PixelRect StandInAds::BannerStripRect(const std::string& unit) const {

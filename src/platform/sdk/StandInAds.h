@@ -53,6 +53,7 @@ public:
     void SetBannerBackgroundColor(const std::string& unit, engine::Color color) override;
     void ShowBanner(const std::string& unit) override { SetViewShown(banner_, unit, true); }
     void HideBanner(const std::string& unit) override { SetViewShown(banner_, unit, false); }
+    float BannerStripHeight(const std::string& unit) const override;
 
     void CreateMRec(const std::string& unit, AdPosition position) override { CreateView(mrec_, unit, position); }
     void ShowMRec(const std::string& unit) override { SetViewShown(mrec_, unit, true); }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -86,8 +87,41 @@ void StandInAnalytics::LogEvent(const std::string& name, const std::vector<Analy
     Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
+// A run stopped in the middle of writing an event leaves it without its line's end; the next
+// event would be written onto it, and the two would read as neither. The part is dropped.
+void StandInAnalytics::DropCutEvent() {
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(eventsPath_, ec);
+    if (ec || size == 0) return;
+    std::ifstream in(eventsPath_, std::ios::binary);
+    std::uintmax_t end = size;  // just past the last line's end found so far
+    char last = 0;
+    in.seekg(static_cast<std::streamoff>(size - 1));
+    if (!in.get(last) || last == '\n') return;
+    constexpr std::uintmax_t kChunk = 4096;
+    std::string chunk;
+    for (end = size; end > 0;) {
+        std::uintmax_t from = end > kChunk ? end - kChunk : 0;
+        chunk.resize(static_cast<std::size_t>(end - from));
+        in.seekg(static_cast<std::streamoff>(from));
+        if (!in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()))) return;
+        std::size_t at = chunk.rfind('\n');
+        if (at != std::string::npos) {
+            end = from + at + 1;
+            break;
+        }
+        end = from;
+    }
+    in.close();
+    std::filesystem::resize_file(eventsPath_, end, ec);
+    if (ec) return;
+    engine::Log::Warning(eventsPath_ + ": the last event was cut short when the game was stopped (" +
+                         std::to_string(size - end) + " bytes); it is dropped");
+}
+
 void StandInAnalytics::Append(const std::string& line) {
     if (!out_.is_open()) {
+        DropCutEvent();
         out_.clear();
         out_.open(eventsPath_, std::ios::app);
     }

@@ -32,6 +32,7 @@ public:
 
 private:
     void ReadSettings(const std::string& dataDir);
+    void DropCutEvent();
     void Append(const std::string& line);
 
     StandInDispatcher& dispatcher_;

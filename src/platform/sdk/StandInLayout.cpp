@@ -46,9 +46,12 @@ PixelRect FitInside(const PixelRect& area, float aspect) {
     return {area.x + (area.w - w) * 0.5f, area.y + (area.h - h) * 0.5f, w, h};
 }
 
+float BannerHeightFor(float screenH) { return std::clamp(0.1f * screenH, 40.0f, 120.0f); }
+
 PixelRect CloseButtonFor(const PixelRect& area) {
-    // About 9 mm on a phone; never under 64 pixels on a desktop window.
-    float size = std::max(64.0f, 0.11f * std::min(area.w, area.h));
+    // A child's fingertip: about 2 cm on a 10-inch tablet, 120 pixels on a 720-line screen;
+    // never under 64 pixels on a small desktop window.
+    float size = std::max(64.0f, 0.17f * std::min(area.w, area.h));
     float margin = size * 0.3f;
     return {area.x + area.w - size - margin, area.y + margin, size, size};
 }

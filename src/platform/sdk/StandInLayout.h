@@ -20,7 +20,9 @@ engine::ScreenQuad ToQuad(const PixelRect& r);
 PixelRect PlaceOnScreen(AdPosition position, float itemW, float itemH, float screenW, float screenH);
 // The largest rectangle of the given aspect (width / height) centred inside `area`.
 PixelRect FitInside(const PixelRect& area, float aspect);
-// The round close button of a full-screen piece: top right, at least a finger wide.
+// The height of a banner on a screen `screenH` pixels tall: a tenth of it, within 40 to 120.
+float BannerHeightFor(float screenH);
+// The round close button of a full-screen piece: top right, as wide as a child's fingertip.
 PixelRect CloseButtonFor(const PixelRect& area);
 
 }  // namespace sdk

@@ -196,9 +196,15 @@ void GuiLayer::EndFrame() {
         rects_.push_back({r[0], r[1], r[2], r[3]});
     }
     ImGui::Render();
-    DrawImGui(renderer_.Handle(), *ImGui::GetDrawData());
+    rendered_ = true;
     activeItem_ = ImGui::IsAnyItemActive();
     lastRects_.swap(rects_);
+}
+
+void GuiLayer::Draw() {
+    if (!rendered_) return;
+    ImGui::SetCurrentContext(context_);
+    DrawImGui(renderer_.Handle(), *ImGui::GetDrawData());
 }
 
 bool GuiLayer::WantsPointer() const {

@@ -4,6 +4,7 @@
 // not the live mouse, so recorded and replayed runs press the same buttons, and a touch that
 // jumps straight onto a button still hits it. In a window ImGui's SDL2 platform backend adds
 // keys, text and the wheel; headless there is no window and the display is the renderer's.
+// The engine runs a GUI frame every frame and draws the last one only when it renders.
 
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ public:
     bool Button(const std::string& label, float x, float y, float w, float h) override;
     void Label(const std::string& text, float x, float y) override;
     void EndFrame() override;
+    void Draw() override;
     bool WantsPointer() const override;
 
     void SetInspectorVisible(bool on) { inspectorVisible_ = on; }
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<Inspector> inspector_;
     bool inspectorVisible_ = false;
     bool inFrame_ = false;
+    bool rendered_ = false;  // a frame has been ended, so there is draw data
     bool pointerSeen_ = false;
     bool pressNoted_ = false;  // a press queued since the last GUI frame
     engine::Vec2 noted_{};

@@ -16,10 +16,13 @@ def pts(points):
     return " ".join(f"{f(x)},{f(y)}" for x, y in points)
 
 
-def svg(w, h, body, defs=""):
+def svg(w, h, body, defs="", bleed=(0, 0)):
+    """A w x h picture; `bleed` user units more are drawn beyond each side, in the same coordinates,
+    so a background also fills screens taller or wider than 16:9."""
     d = f"<defs>{defs}</defs>" if defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">{d}{body}</svg>\n')
+    bx, by = bleed
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w + 2 * bx}" height="{h + 2 * by}" '
+            f'viewBox="{-bx} {-by} {w + 2 * bx} {h + 2 * by}">{d}{body}</svg>\n')
 
 
 def write(rel, text):

@@ -30,7 +30,9 @@ def hint_arrow():
 
 
 def fade_cover():
-    return svg(1920, 1080, '<rect width="1920" height="1080" fill="#FFF4D6"/>')
+    # A flat colour: drawn small and stretched by the scene over the whole view of any screen,
+    # so its raster stays tiny.
+    return svg(54, 54, '<rect width="54" height="54" fill="#FFF4D6"/>')
 
 
 CLOUDS = {

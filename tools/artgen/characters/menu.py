@@ -61,7 +61,8 @@ def title():
     s += cloud_union([(110, 150, 40), (160, 120, 52), (222, 140, 42)], [(80, 140, 180, 46)])
     s += sun(800, 150, 86)
     # hill and path
-    s += path("M0,600 Q480,500 960,600 L960,680 L0,680 Z", "url(#hill)")
+    s += path("M28,594 Q480,500 932,594 Q960,600 960,628 L960,648 Q960,680 928,680 L32,680 Q0,680 0,648 "
+              "L0,628 Q0,600 28,594 Z", "url(#hill)")
     s += path("M452,612 L508,612 L560,680 L400,680 Z", "#F6DDA8", OW)
     # chimney behind the roof
     s += path("M592,180 L648,180 L648,300 L592,300 Z", "url(#brick)")
@@ -185,11 +186,17 @@ def return_button():
     return svg(size, size, s, d)
 
 
+# The menu's background is stretched to the view's width (WidthAuto); a 4:3 tablet shows more
+# height, so the sky goes on above and the meadow below.
+MENU_BLEED_Y = 190
+
+
 def background():
     W, H = 1920, 1080
+    by = MENU_BLEED_Y
     d = (lin("sky", "#74C9F2", "#D6F2FF") + rad("glow", "#FFFFFF", "#FFFFFF", "50%", "50%", "50%", 0.55, 0) +
          lin("far", "#B6E69A", "#8ED277") + lin("near", "#8ED86F", "#55A846") + lin("puff", "#FFFFFF", "#E4F3FD"))
-    s = f'<rect width="{W}" height="{H}" fill="url(#sky)"/>'
+    s = f'<rect y="{-by}" width="{W}" height="{H + 2 * by}" fill="url(#sky)"/>'
     s += ellipse(960, 420, 900, 520, "url(#glow)", 0)
     # soft sunbeams from the top centre
     for i in range(-4, 5):
@@ -200,8 +207,9 @@ def background():
     s += cloud_union([(210, 210, 60), (290, 170, 78), (380, 205, 58)], [(160, 200, 270, 70)])
     s += cloud_union([(1560, 150, 50), (1630, 118, 66), (1710, 150, 50)], [(1520, 142, 230, 58)])
     s += cloud_union([(1710, 420, 36), (1760, 396, 46), (1812, 420, 36)], [(1680, 412, 160, 44)])
-    s += path("M0,760 Q300,640 620,730 Q960,820 1300,700 Q1640,600 1920,720 L1920,1080 L0,1080 Z", "url(#far)")
-    s += path("M0,880 Q420,760 860,880 Q1300,990 1920,850 L1920,1080 L0,1080 Z", "url(#near)")
+    bottom = H + by
+    s += path(f"M0,760 Q300,640 620,730 Q960,820 1300,700 Q1640,600 1920,720 L1920,{bottom} L0,{bottom} Z", "url(#far)")
+    s += path(f"M0,880 Q420,760 860,880 Q1300,990 1920,850 L1920,{bottom} L0,{bottom} Z", "url(#near)")
     # scattered flowers and grass tufts on the near hill
     spots = [(90, 960, "#FF7BAC"), (250, 1010, "#FFFFFF"), (420, 930, "#A77FE0"), (610, 1030, "#FFD23F"),
              (760, 960, "#FF7BAC"), (1180, 1010, "#FFFFFF"), (1340, 960, "#A77FE0"), (1520, 1030, "#FF7BAC"),
@@ -211,7 +219,57 @@ def background():
     for x, y in ((170, 1050), (520, 980), (980, 1050), (1260, 930), (1600, 980)):
         s += line(f"M{x-14},{y} Q{x-10},{y-22} {x-18},{y-34} M{x},{y} L{x},{y-40} M{x+14},{y} Q{x+10},{y-22} {x+18},{y-34}",
                   6, "#3E8E3A")
+    for x, y, c in ((330, 1150, "#FFD23F"), (900, 1200, "#FF7BAC"), (1450, 1160, "#FFFFFF")):
+        s += line(f"M{x},{y} L{x},{y+30}", 6, "#3E8E3A") + flower(x, y, 13, c, 4)
+    return svg(W, H, s, d, bleed=(0, by))
+
+
+# The parents' gate: a dimming veil over the menu, a card, number keys and a close button. The
+# card carries a padlock and a grown-up's hand beside a child's, so it needs no words.
+def gate_veil():
+    return svg(64, 64, '<rect x="0" y="0" width="64" height="64" fill="#3A2418" opacity="0.55"/>')
+
+
+def gate_card():
+    W, H = 1300, 820
+    d = lin("card", "#FFF8EA", "#FFE9C4")
+    s = f'<rect x="10" y="10" width="{W-20}" height="{H-20}" rx="60" fill="url(#card)" stroke="{OL}" stroke-width="{OW}"/>'
+    s += f'<rect x="40" y="40" width="{W-80}" height="{H-80}" rx="44" fill="none" stroke="#F5C36B" stroke-width="6" stroke-dasharray="22 16"/>'
+    # padlock, top left
+    lx, ly = 130, 120
+    s += path(f"M{lx-34},{ly} L{lx-34},{ly-26} Q{lx-34},{ly-70} {lx},{ly-70} Q{lx+34},{ly-70} {lx+34},{ly-26} L{lx+34},{ly}",
+              "none", 14)
+    s += f'<rect x="{lx-56}" y="{ly-4}" width="112" height="92" rx="18" fill="#FFD23F" stroke="{OL}" stroke-width="{OW}"/>'
+    s += circle(lx, ly + 36, 12, OL, 0) + path(f"M{lx-6},{ly+40} L{lx+6},{ly+40} L{lx+4},{ly+66} L{lx-4},{ly+66} Z", OL, 0)
+    # a big hand and a small one, top right
+    for hx, hy, r, col in ((W - 330, 130, 44, "#F2B48A"), (W - 250, 150, 28, "#F7CBA6")):
+        s += circle(hx, hy, r, col, 6)
+        for k in range(4):
+            fx = hx - r * 0.6 + k * r * 0.4
+            s += ellipse(fx, hy - r * 0.95, r * 0.17, r * 0.36, col, 5)
     return svg(W, H, s, d)
+
+
+def gate_key():
+    size = 200
+    d, s = button(size, "#FFE9A8", "#F5B83B", "#C98A12", None, gid="key")
+    return svg(size, size, s, d)
+
+
+def gate_slot():
+    W, H = 300, 170
+    s = f'<rect x="8" y="8" width="{W-16}" height="{H-16}" rx="30" fill="#FFFFFF" stroke="{OL}" stroke-width="{OW}"/>'
+    return svg(W, H, s)
+
+
+def gate_close():
+    size = 180
+    d, s = button(size, "#FF8C70", "#DE4A33", "#B53422", None, gid="shut")
+    c = size / 2
+    for a, b in (((c - 30, c - 30), (c + 30, c + 30)), ((c + 30, c - 30), (c - 30, c + 30))):
+        s += line(f"M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}", 22)
+        s += line(f"M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}", 10, "#FFFFFF")
+    return svg(size, size, s, d)
 
 
 if __name__ == "__main__":
@@ -222,3 +280,8 @@ if __name__ == "__main__":
     write("menu/button_quit.svg", quit_button())
     write("menu/menu_background.svg", background())
     write("effects/return_button.svg", return_button())
+    write("menu/gate_veil.svg", gate_veil())
+    write("menu/gate_card.svg", gate_card())
+    write("menu/gate_key.svg", gate_key())
+    write("menu/gate_slot.svg", gate_slot())
+    write("menu/gate_close.svg", gate_close())

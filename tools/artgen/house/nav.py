@@ -16,15 +16,14 @@ def arrow(p, up):
            (c - 18, c + k * 2), (c - 42, c + k * 2)]
     p.poly(pts, '#FFFFFF', sw=7)
 
-def home(p):
-    s = 160
-    round_button(p, s, '#F59A3B')
-    p.poly([(80, 36), (124, 76), (112, 76), (112, 118), (48, 118), (48, 76), (36, 76)], '#FFFFFF', sw=7)
-    p.rect(70, 90, 20, 28, '#E8553D', rx=4, sw=4)
-
 def dot(p):
     p.circle(28, 28, 20, p.g('#FFF4D6', 0.4, 0.08))
     p.circle(24, 22, 5, '#FFFFFF', sw=0, op=0.9)
+
+def dot_done(p):
+    """A finished room's dot: green, with a tick."""
+    p.circle(28, 28, 20, p.g('#7CC96B', 0.3, 0.1))
+    p.stroke_path('M18,29 L25,36 L39,20', '#FFFFFF', sw=6)
 
 def dot_active(p):
     p.circle(40, 40, 36, p.glow('#FFF3B0', 0.9), sw=0, raw=True)
@@ -34,12 +33,14 @@ def dot_active(p):
 def panel(p):
     p.rect(8, 8, 154, 824, '#FFF8EA', rx=77, sw=6, op=0.85)
 
+# The way home is the one drawn with the effects (sprites/effects/return_button.svg), in the
+# house as in every level.
 PICTURES = {
     'button_up': (160, 160, lambda p: arrow(p, True)),
     'button_down': (160, 160, lambda p: arrow(p, False)),
-    'button_home': (160, 160, home),
     'nav_dot': (56, 56, dot),
     'nav_dot_active': (80, 80, dot_active),
+    'nav_dot_done': (56, 56, dot_done),
     'nav_panel': (170, 840, panel),
 }
 TILES = {}

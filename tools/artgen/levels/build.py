@@ -13,12 +13,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lkit import Pic  # noqa: E402
 from layout import U  # noqa: E402
+from rooms import bleed_for  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'sprites', 'levels'))
 LEVELS = ['fridge', 'books', 'cupboard', 'shelf', 'tv', 'shoes', 'sofa', 'table_cabinet', 'trash', 'bed', 'pictures',
           'table_loft', 'stairs', 'dishes', 'window', 'mirror',
-          'stove', 'table_kithen']
+          'stove', 'table_kithen', 'floor', 'cleaning']
 
 
 def write_level(mod):
@@ -35,7 +36,7 @@ def write_level(mod):
         else:
             variants = (('', False),)
         for suffix, as_ghost in variants:
-            p = Pic(w, h, ghost=as_ghost)
+            p = Pic(w, h, ghost=as_ghost, bleed=bleed_for(w, h) if name == 'background' else (0, 0))
             draw(p)
             with open(os.path.join(folder, name + suffix + '.svg'), 'w') as fh:
                 fh.write(p.svg())

@@ -45,8 +45,11 @@ def pts(points):
 
 
 class Pic:
-    def __init__(self, w, h, ghost=False):
+    # bleed: user units drawn beyond each side of the w x h picture (its coordinates stay those
+    # of the picture), so that a background also fills a screen taller or wider than 16:9.
+    def __init__(self, w, h, ghost=False, bleed=(0, 0)):
         self.w, self.h, self.ghost = w, h, ghost
+        self.bleed = bleed
         self.defs = {}
         self.els = []
 
@@ -173,8 +176,10 @@ class Pic:
 
     def svg(self):
         d = ''.join(self.defs[k] for k in sorted(self.defs))
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-                % (self.w, self.h, self.w, self.h))
+        bx, by = self.bleed
+        w, h = self.w + 2 * bx, self.h + 2 * by
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%d %d %d %d">\n'
+                % (w, h, -bx, -by, w, h))
         body = '<g stroke-linejoin="round" stroke-linecap="round">\n' + '\n'.join(self.els) + '\n</g>'
         return head + ('<defs>%s</defs>\n' % d if d else '') + body + '\n</svg>\n'
 

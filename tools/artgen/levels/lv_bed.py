@@ -31,7 +31,7 @@ def background(p):
     rooms.wall(p, 'bedroom', 880)
     rooms.window(p, 880, 120, 230, 250, curtains='#A77FE0')
     rooms.garland_stars(p, 1200, 1880, 60, 40, 6)
-    rooms.frame_pic(p, 150, 120, 180, 150, '#F59A3B', '#FFF4D6', 'sun')
+    rooms.frame_pic(p, 340, 120, 180, 150, '#F59A3B', '#FFF4D6', 'sun')
     rooms.wall_shelf(p, 1400, 360, 300)
     p.circle(1470, 330, 30, p.g('#FFD23F'))
     p.rect(1560, 300, 50, 60, p.g('#6EC6F0'), rx=10, sw=5)

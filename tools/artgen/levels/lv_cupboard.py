@@ -33,7 +33,7 @@ FOLDED = [('folded_shirt', props.folded_shirt, '#E8553D'), ('folded_jumper', pro
 
 def background(p):
     rooms.wall(p, 'bedroom', 820)
-    rooms.garland_stars(p, 160, 1000, 52, 40, 7)
+    rooms.garland_stars(p, 330, 1000, 52, 40, 6)
     rooms.frame_pic(p, 60, 560, 150, 180, '#A77FE0', '#FFF4D6', 'heart')
     rooms.rug(p, 960, 900, 700, 70, '#FF8FB1', '#FFC2D4')
 

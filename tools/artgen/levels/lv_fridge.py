@@ -22,12 +22,12 @@ REST_SCALE = 0.7
 
 def background(p):
     rooms.wall(p, 'kitchen', 860)
-    p.rect(0, 470, 1920, 200, p.g('#FFFFFF', 0, 0.05), rx=0, sw=0, op=0.7)
-    for x in range(0, 1920, 96):
+    p.rect(rooms.X0, 470, rooms.X1 - rooms.X0, 200, p.g('#FFFFFF', 0, 0.05), rx=0, sw=0, op=0.7)
+    for x in range(rooms.X0 - rooms.X0 % 96, rooms.X1, 96):
         p.line(x, 470, x, 670, '#E6D3A8', sw=4)
-    p.line(0, 570, 1920, 570, '#E6D3A8', sw=4)
-    p.line(0, 470, 1920, 470, OL, sw=5)
-    p.line(0, 670, 1920, 670, OL, sw=5)
+    p.line(rooms.X0, 570, rooms.X1, 570, '#E6D3A8', sw=4)
+    p.line(rooms.X0, 470, rooms.X1, 470, OL, sw=5)
+    p.line(rooms.X0, 670, rooms.X1, 670, OL, sw=5)
     rooms.clock(p, 1310, 200, 80)
     # a rail with a ladle and a pan between the fridge and the trolley
     p.rect(1130, 390, 300, 16, '#9AA0A6', rx=8, sw=5)
@@ -37,8 +37,8 @@ def background(p):
     p.circle(1290, 494, 44, p.g('#5B4A40'))
     p.stroke_path('M1380,406 L1380,470', OL, sw=7)
     p.path('M1356,470 L1404,470 L1400,540 Q1380,556 1360,540 Z', p.g('#F59A3B'))
-    # a window on the far left behind the fridge's shoulder
-    rooms.window(p, -60, 150, 190, 250, curtains='#7CC96B')
+    # a window on the far left behind the fridge's shoulder, below the way home
+    rooms.window(p, -60, 300, 190, 150, curtains='#7CC96B')
     rooms.plant(p, 1190, 840, 0.9, '#6EC6F0')
 
 

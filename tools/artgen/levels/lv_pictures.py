@@ -24,10 +24,10 @@ REST_Y = round((540 - BENCH_UY) / U + PH * REST_SCALE / 2 / U, 3)
 def background(p):
     rooms.wall(p, 'cabinet', 900)
     # the picture rail the frames hang from
-    p.rect(0, RAIL_UY - 6, 1920, 30, p.g('#C9803F'), rx=0, sw=0)
-    p.line(0, RAIL_UY - 6, 1920, RAIL_UY - 6, OL, sw=5)
-    p.line(0, RAIL_UY + 24, 1920, RAIL_UY + 24, OL, sw=5)
-    p.line(0, RAIL_UY + 4, 1920, RAIL_UY + 4, '#FFFFFF', sw=4, op=0.35)
+    p.rect(rooms.X0, RAIL_UY - 6, rooms.X1 - rooms.X0, 30, p.g('#C9803F'), rx=0, sw=0)
+    p.line(rooms.X0, RAIL_UY - 6, rooms.X1, RAIL_UY - 6, OL, sw=5)
+    p.line(rooms.X0, RAIL_UY + 24, rooms.X1, RAIL_UY + 24, OL, sw=5)
+    p.line(rooms.X0, RAIL_UY + 4, rooms.X1, RAIL_UY + 4, '#FFFFFF', sw=4, op=0.35)
     rooms.plant(p, 1800, 900, 1.0, '#6EC6F0')
     rooms.plant(p, 110, 900, 0.9, '#F59A3B')
     # a long low bench for the paintings waiting to be hung

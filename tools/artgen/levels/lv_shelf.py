@@ -23,14 +23,19 @@ THINGS = [('clock', props.alarm_clock), ('teapot', props.teapot), ('vase', props
 
 def background(p):
     rooms.wall(p, 'loft', 880)
-    # the roof slopes down into both upper corners
-    p.poly([(0, 0), (520, 0), (0, 420)], p.g('#B8733A', 0.1, 0.1))
-    p.poly([(1920, 0), (1400, 0), (1920, 420)], p.g('#B8733A', 0.1, 0.1))
-    p.line(0, 420, 520, 0, OL, sw=7)
-    p.line(1920, 420, 1400, 0, OL, sw=7)
-    for k in (0.33, 0.66):
-        p.line(0, 420 * k, 520 * (1 - k), 0, darken('#B8733A', 0.2), sw=6)
-        p.line(1920, 420 * k, 1920 - 520 * (1 - k), 0, darken('#B8733A', 0.2), sw=6)
+    # the roof slopes down into both upper corners, and on beyond the 16:9 picture's edges
+    def along(k):  # the slope line through (0, 420 k) and (520 (1 - k), 0), from the bleed's top to its side
+        y_side = 420 * k - rooms.X0 * 420 / 520
+        x_top = (420 * k - rooms.Y0) * 520 / 420
+        return (rooms.X0, y_side), (x_top, rooms.Y0)
+    for mirror in (False, True):
+        mx = (lambda x: 1920 - x) if mirror else (lambda x: x)
+        (sx, sy), (tx, ty) = along(1)
+        p.poly([(mx(rooms.X0), rooms.Y0), (mx(tx), ty), (mx(sx), sy)], p.g('#B8733A', 0.1, 0.1))
+        p.line(mx(sx), sy, mx(tx), ty, OL, sw=7)
+        for k in (0.33, 0.66):
+            (sx, sy), (tx, ty) = along(k)
+            p.line(mx(sx), sy, mx(tx), ty, darken('#B8733A', 0.2), sw=6)
     rooms.round_window(p, 1390, 230, 105)
     # an old trunk on the floor
     p.shadow(230, 1046, 180, 14, 0.2)

@@ -20,10 +20,14 @@ STARTS = [(-1.45, -0.74, 12), (-0.88, -0.82, -8), (-0.3, -0.76, 6), (0.32, -0.83
 
 def background(p):
     rooms.wall(p, 'living', 880)
-    rooms.frame_pic(p, 150, 200, 200, 240, '#A77FE0', '#FFF4D6', 'flower')
+    rooms.frame_pic(p, 340, 200, 200, 240, '#A77FE0', '#FFF4D6', 'flower')
     rooms.clock(p, 250, 600, 70, rim='#6EC6F0')
     rooms.window(p, 1570, 150, 210, 280, curtains='#7CC96B')
     rooms.rug(p, 960, 990, 900, 74, '#FFD23F', '#FFE680')
+    # the little plant standing on the rack's top board: it rises above the rack's own picture,
+    # which would cut it off, so it is painted here, where the rack stands
+    px, py = RACK.x * 540 + 960 + 200 - RW / 2, 540 - RACK.y * 540 - RH / 2 + 18
+    rooms.plant(p, px, py, 0.7, '#E8553D')
 
 
 def rack(p):
@@ -36,8 +40,6 @@ def rack(p):
         p.rect(44, uy - 230, 952, 230, p.grad(['#E9B98A', '#F2CFA6']), rx=8, sw=0, op=0.55)
         p.rect(30, uy, 980, 30, p.g(wood), rx=10)
         p.line(50, uy + 10, 400, uy + 10, '#FFFFFF', sw=4, op=0.5)
-    # a bowl with keys and a little plant on top
-    rooms.plant(p, 200, 18, 0.7, '#E8553D')
 
 
 def _item(fn):

@@ -21,7 +21,7 @@ def background(p):
     rooms.wall(p, 'cabinet', 880)
     rooms.clock(p, 1720, 160, 66, rim='#A77FE0')
     rooms.garland_pennants(p, 420, 1500, 50, 34, 9)
-    rooms.frame_pic(p, 120, 110, 170, 150, '#F59A3B', '#FFF4D6', 'heart')
+    rooms.frame_pic(p, 340, 170, 170, 150, '#F59A3B', '#FFF4D6', 'heart')
     rooms.frame_pic(p, 830, 150, 260, 110, '#6EC6F0', '#BDE7FA', 'hills')
 
 

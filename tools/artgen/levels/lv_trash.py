@@ -24,8 +24,8 @@ DESK_TOP_UY = 520
 def background(p):
     rooms.wall(p, 'cabinet', 880)
     rooms.window(p, 1080, 120, 230, 250, curtains='#6EC6F0')
-    rooms.clock(p, 150, 170, 66, rim='#A77FE0')
-    rooms.garland_pennants(p, 300, 900, 50, 36, 6)
+    rooms.clock(p, 400, 250, 66, rim='#A77FE0')
+    rooms.garland_pennants(p, 330, 900, 50, 36, 6)
     # a desk and a chair at the back of the room
     p.rect(140, DESK_TOP_UY, 760, 40, p.g('#C9803F'), rx=14)
     for x in (180, 860):

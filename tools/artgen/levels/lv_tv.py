@@ -31,7 +31,7 @@ DVDS = [('red', '#E8553D', 'star'), ('blue', '#6EC6F0', 'fish'), ('green', '#7CC
 def background(p):
     rooms.wall(p, 'living', 880)
     rooms.ceiling_lamp(p, 1640, 110, '#FFD23F')
-    rooms.frame_pic(p, 60, 180, 170, 210, '#FFD23F', '#BDE7FA', 'sun')
+    rooms.frame_pic(p, 40, 320, 160, 200, '#FFD23F', '#BDE7FA', 'sun')
     rooms.rug(p, 760, 990, 760, 70, '#A77FE0', '#C7AAF0')
 
 

@@ -154,7 +154,7 @@ def blocks(p):
         p.end()
     block(-48, 0, 92, '#6EC6F0', 'star')
     block(48, 0, 92, '#7CC96B', 'dot')
-    block(0, -92, 92, '#FFD23F', 'heart', 6)
+    block(0, -92, 92, '#FFD23F', 'star', 6)  # they belong in the toy box with the star
 
 
 def duck(p):

@@ -1,7 +1,32 @@
-"""Close-up room backgrounds (1920 x 1080, the whole 16:9 screen), in the colours of the house rooms."""
+"""Close-up room backgrounds (1920 x 1080, the whole 16:9 screen), in the colours of the house rooms.
+
+A background bleeds beyond its canvas (bleed_for): the wall and the floor go on, so a 4:3 tablet
+(which shows more height) and a 21:9 phone with the banner (which shows more width) see the
+room, not the sky-blue of the camera. The canvas keeps its coordinates."""
+import math
 from lkit import *
+from layout import U
 
 W, H = 1920, 1080
+# What a background must reach, in world units from the screen's centre: a 21:9 phone with the
+# banner is the widest view, a 4:3 tablet without it the tallest.
+REACH_X, REACH_Y = 2.6, 1.34
+
+
+def bleed_for(w, h):
+    """User units to draw beyond each side of a w x h background centred on the screen."""
+    return (max(0, math.ceil(REACH_X * U - w / 2)), max(0, math.ceil(REACH_Y * U - h / 2)))
+
+
+BLEED = bleed_for(W, H)
+# The 16:9 backgrounds' drawn extent, for pieces that run the whole width.
+X0, X1 = -BLEED[0], W + BLEED[0]
+Y0, Y1 = -BLEED[1], H + BLEED[1]
+
+
+def _from(start, step, low):
+    """The first of start, start - step, ... at or below low, so a pattern keeps its phase."""
+    return start - step * math.ceil(max(0, start - low) / step)
 
 ROOM = {
     'kitchen': dict(wall='#FFE39A', pat='diamonds', pat_col='#FFF4D6', floor='#F5C08A', floor2='#E8A15A', kind='checks'),
@@ -15,45 +40,58 @@ ROOM = {
 def wall(p, room, floor_y=860, w=W, h=H):
     r = ROOM[room]
     col, pc = r['wall'], r['pat_col']
-    p.rect(0, 0, w, floor_y, p.g(col, 0.25, 0.06), rx=0, sw=0)
+    bx, by = p.bleed
+    X0, X1, Y0, Y1 = -bx, w + bx, -by, h + by  # the picture with its bleed
+    top = Y0 + 40  # below the cornice, at the bleed's top: the wall reaches the ceiling
+    p.rect(X0, Y0, X1 - X0, floor_y - Y0, p.g(col, 0.25, 0.06), rx=0, sw=0)
     pat = r['pat']
     if pat == 'stripes':
-        for x in range(50, w, 160):
-            p.rect(x, 40, 60, floor_y - 40, pc, rx=0, sw=0, op=0.35)
+        for x in range(_from(50, 160, X0 - 60), X1, 160):
+            p.rect(x, top, 60, floor_y - top, pc, rx=0, sw=0, op=0.35)
     elif pat == 'dots':
-        for j, y in enumerate(range(110, floor_y - 40, 150)):
-            for x in range(80 + (j % 2) * 95, w, 190):
+        first = _from(110, 150, top + 20)
+        for y in range(first, floor_y - 40, 150):
+            j = (y - 110) // 150
+            for x in range(_from(80 + (j % 2) * 95, 190, X0), X1, 190):
                 p.circle(x, y, 14, pc, sw=0, op=0.45)
     elif pat == 'boards':
-        for x in range(120, w, 130):
-            p.line(x, 40, x, floor_y - 10, pc, sw=6, op=0.55)
-        for i, x in enumerate(range(120, w, 130)):
+        xs = list(range(_from(120, 130, X0), X1, 130))
+        for x in xs:
+            p.line(x, top, x, floor_y - 10, pc, sw=6, op=0.55)
+        for x in xs:
+            i = (x - 120) // 130
             y = 160 + (i * 173) % 520
             p.circle(x - 65, y, 5, darken(pc, 0.2), sw=0, op=0.5)
     elif pat == 'diamonds':
-        for j, y in enumerate(range(120, floor_y - 40, 160)):
-            for x in range(90 + (j % 2) * 110, w, 220):
+        for y in range(_from(120, 160, top + 20), floor_y - 40, 160):
+            j = (y - 120) // 160
+            for x in range(_from(90 + (j % 2) * 110, 220, X0), X1, 220):
                 p.poly([(x, y - 22), (x + 16, y), (x, y + 22), (x - 16, y)], pc, sw=0, op=0.5)
     # ceiling cornice, skirting board, floor
-    p.rect(0, 0, w, 40, p.g(darken(col, 0.12), 0.1, 0.1), rx=0, sw=0)
-    p.line(0, 40, w, 40, OL, sw=6)
-    p.rect(0, floor_y, w, h - floor_y, p.g(r['floor'], 0.12, 0.12), rx=0, sw=0)
+    p.rect(X0, Y0, X1 - X0, 40, p.g(darken(col, 0.12), 0.1, 0.1), rx=0, sw=0)
+    p.line(X0, top, X1, top, OL, sw=6)
+    p.rect(X0, floor_y, X1 - X0, Y1 - floor_y, p.g(r['floor'], 0.12, 0.12), rx=0, sw=0)
     if r['kind'] == 'checks':
-        for j, y in enumerate(range(floor_y + 4, h, 110)):
-            for i, x in enumerate(range(0, w, 120)):
+        for y in range(floor_y + 4, Y1, 110):
+            j = (y - floor_y - 4) // 110
+            for x in range(_from(0, 120, X0), X1, 120):
+                i = x // 120
                 if (i + j) % 2:
-                    p.rect(x, y, 120, min(110, h - y), r['floor2'], rx=0, sw=0, op=0.55)
+                    p.rect(x, y, 120, min(110, Y1 - y), r['floor2'], rx=0, sw=0, op=0.55)
     else:
         dk = darken(r['floor'], 0.22)
-        rows = [floor_y + 4, floor_y + 70, floor_y + 150, h]
+        rows = [floor_y + 4, floor_y + 70, floor_y + 150]
+        while rows[-1] < Y1:
+            rows.append(rows[-1] + 80)
+        rows[-1] = Y1
         for y in rows[1:-1]:
-            p.line(0, y, w, y, dk, sw=5, op=0.7)
-        for k in range(3):
-            for x in range(70 + k * 90, w, 240):
+            p.line(X0, y, X1, y, dk, sw=5, op=0.7)
+        for k in range(len(rows) - 1):
+            for x in range(_from(70 + (k % 3) * 90, 240, X0), X1, 240):
                 p.line(x, rows[k] + 4, x, rows[k + 1] - 4, dk, sw=5, op=0.7)
-    p.rect(0, floor_y - 34, w, 38, p.g('#FFF4D6', 0.1, 0.1), rx=0, sw=0)
-    p.line(0, floor_y - 34, w, floor_y - 34, OL, sw=6)
-    p.line(0, floor_y + 4, w, floor_y + 4, OL, sw=6)
+    p.rect(X0, floor_y - 34, X1 - X0, 38, p.g('#FFF4D6', 0.1, 0.1), rx=0, sw=0)
+    p.line(X0, floor_y - 34, X1, floor_y - 34, OL, sw=6)
+    p.line(X0, floor_y + 4, X1, floor_y + 4, OL, sw=6)
 
 
 def window(p, x, y, w, h, curtains=None, round_top=False):
@@ -108,7 +146,7 @@ def plant(p, x, y, s=1.0, pot='#E8553D'):
 
 
 def ceiling_lamp(p, x, drop=130, col='#FFD23F'):
-    p.line(x, 40, x, drop, OL, sw=6)
+    p.line(x, 40 - p.bleed[1], x, drop, OL, sw=6)
     p.path('M%s,%s L%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z' % (f(x - 24), f(drop), f(x + 24), f(drop), f(x + 80), f(drop + 24),
            f(x + 84), f(drop + 72), f(x), f(drop + 84), f(x - 84), f(drop + 72)), p.g(col))
     p.circle(x, drop + 78, 16, '#FFF8EA', sw=5)
