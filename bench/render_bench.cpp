@@ -12,6 +12,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Render.h"
+#include <SDL.h>
+
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlRuntime.h"
 
@@ -54,12 +56,14 @@ struct Stage {
         }
     }
     void Prepare() {
-        std::vector<sdlback::SpriteTextures::Want> wants;
+        std::vector<SpriteWant> wants;
         float ppu = engine.MainCamera()->PixelsPerUnit();
         for (auto& o : engine.Objects())
             if (auto* s = o->GetComponent<SpriteRenderer>(); s && s->sprite)
-                wants.push_back({s->sprite.get(), {s->sprite->size.x * ppu, s->sprite->size.y * ppu}});
+                wants.push_back({s->sprite->path, s->sprite->fullPath, s->sprite->size,
+                                 {s->sprite->size.x * ppu, s->sprite->size.y * ppu}});
         renderer->Prepare(wants);
+        renderer->Sprites().Finish();
     }
 };
 
@@ -86,6 +90,46 @@ void BM_HeadlessFrame300Sprites(benchmark::State& state) {
 }
 // The argument is the percentage of pictures drawn at an angle.
 BENCHMARK(BM_HeadlessFrame300Sprites)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The anchor of the frame above: the same 300 upright pictures, their textures copied by bare
+// SDL from whole-pixel rects of their own size, the fastest the software renderer draws them.
+void BM_BareSdlCopy300Sprites(benchmark::State& state) {
+    Log::SetStderr(false);
+    sdlback::SdlRuntime sdl;
+    std::string error;
+    if (!sdl.Start(false, error)) { state.SkipWithError(error.c_str()); return; }
+    Random::Seed(3);
+    Stage stage(Config());
+    auto paths = SvgPaths();
+    std::erase_if(paths, [](const std::string& p) { return p.find("background") != std::string::npos || p.find("room_") != std::string::npos || p.find("sky") != std::string::npos; });
+    stage.AddSprites(paths, 300, 0.0f);
+    stage.Prepare();
+    Camera* cam = stage.engine.MainCamera();
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_Rect rect;
+    };
+    std::vector<Copy> copies;
+    for (auto& o : stage.engine.Objects()) {
+        auto* s = o->GetComponent<SpriteRenderer>();
+        if (!s || !s->sprite) continue;
+        float ppu = cam->PixelsPerUnit();
+        Vec2 px{s->sprite->size.x * ppu, s->sprite->size.y * ppu};
+        SDL_Texture* t = stage.renderer->Sprites().Get(*s->sprite, px, stage.renderer->Height());
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        Vec2 at = cam->WorldToScreenPoint(o->transform.Position());
+        copies.push_back({t, {static_cast<int>(at.x) - w / 2, stage.renderer->Height() - static_cast<int>(at.y) - h / 2, w, h}});
+    }
+    SDL_Renderer* r = stage.renderer->Handle();
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (const Copy& c : copies) SDL_RenderCopy(r, c.texture, nullptr, &c.rect);
+        SDL_RenderFlush(r);
+    }
+}
+BENCHMARK(BM_BareSdlCopy300Sprites)->Unit(benchmark::kMillisecond);
 
 void BM_ColdStartToFirstFrame100Svg(benchmark::State& state) {
     Log::SetStderr(false);

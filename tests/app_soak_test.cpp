@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "support/GameCommand.h"
@@ -61,10 +62,18 @@ TEST_P(SoakCheck, RefusesWhatGrows) {
     }
 }
 
-std::string Play(int n, int objects, int sequences, int textures, int kb) {
+std::string Play(int n, int objects, int sequences, int textures, int kb, int textureKb = 9000) {
     return "soak: play " + std::to_string(n) + ": objects " + std::to_string(objects) + ", sequences " +
            std::to_string(sequences) + ", textures " + std::to_string(textures) + ", memory " + std::to_string(kb) +
-           " KB\n";
+           " KB, texture memory " + std::to_string(textureKb) + " KB\n";
+}
+
+// Six plays with these texture counts and texture memory, all else flat.
+std::string Textures(std::vector<int> counts, std::vector<int> kb) {
+    std::string lines;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        lines += Play(static_cast<int>(i) + 1, 600, 4, counts[i], 80000, kb[i]);
+    return lines;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,12 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Flat", Play(1, 600, 4, 40, 70000) + Play(2, 600, 4, 200, 80000) + Play(3, 600, 4, 250, 80500) +
                               Play(4, 600, 4, 250, 80100),
                   ""},
+        CheckCase{"TexturesWander", Textures({40, 120, 104, 125, 103, 117}, {8000, 12000, 10600, 11000, 12200, 10100}), ""},
         CheckCase{"ObjectsGrow", Play(1, 600, 4, 40, 70000) + Play(2, 601, 4, 40, 70000), "play 2 holds 601 objects"},
         CheckCase{"SequencesPileUp", Play(1, 600, 4, 40, 70000) + Play(2, 600, 4, 40, 70000) + Play(3, 600, 5, 40, 70000),
                   "play 3 holds 600 objects and 5 sequences"},
-        CheckCase{"TexturesNeverStop", Play(1, 600, 4, 40, 70000) + Play(2, 600, 4, 200, 70000) +
-                                           Play(3, 600, 4, 210, 70000) + Play(4, 600, 4, 220, 70000),
-                  "textures went on growing"},
+        CheckCase{"TexturesNeverStop", Textures({40, 230, 260, 290, 320, 360}, {9000, 9000, 9000, 9000, 9000, 9000}),
+                  "textures went on growing, at most 320 over plays 4 to 5, 360 over plays 6 to 6"},
+        CheckCase{"TextureMemoryGrows", Textures({40, 100, 100, 100, 100, 100}, {9000, 9000, 9000, 9000, 9000, 12000}),
+                  "texture memory went on growing"},
         CheckCase{"MemoryGrows", Play(1, 600, 4, 40, 70000) + Play(2, 600, 4, 40, 70000) + Play(3, 600, 4, 40, 70000) +
                                      Play(4, 600, 4, 40, 80000),
                   "memory grew from 70000 KB (play 3) to 80000 KB (play 4)"},

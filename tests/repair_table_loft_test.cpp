@@ -264,6 +264,8 @@ TEST_F(TableLoftSmall, APlacedToolStaysAndTheHandLeaves) {
     }
     ASSERT_TRUE(rig_.h->StepUntil([&] { return level_->IsRunning("IEDiactivHand"); }, 1));
     EXPECT_TRUE(Near(t->transform().Position(), landing));
+    EXPECT_FALSE(t->gameObject().GetComponent<engine::BoxCollider>()->enabled())
+        << "a tool in the box still takes presses and catches drops beside it";
     EXPECT_EQ(t->gameObject().Parent(), t->mh_parentStart);
     EXPECT_EQ(level_->_count, 2);
     EXPECT_EQ(rig_.Plays(kReturn), 0);
@@ -623,6 +625,8 @@ TEST_F(TableLoftLevel, LeftHalfWayItStartsAfresh) {
     ASSERT_TRUE(rig_.Leave());
     Enter();
     ExpectFresh();
+    for (const C_InstrumentMover* t : level_->c_instrument)
+        EXPECT_TRUE(t->gameObject().GetComponent<engine::BoxCollider>()->enabled()) << t->name() << " cannot be pressed again";
     rig_.StepSeconds(2);
     EXPECT_FALSE(level_->IsRunning("IEActivHand")) << "a slide of the last visit came back";
     EXPECT_TRUE(Offered(level_->c_instrument) == nullptr);

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/engine/Assets.h"
+#include "platform/engine/ClipHeader.h"
 #include "platform/engine/Log.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/MixerDevice.h"
@@ -61,7 +63,10 @@ protected:
         ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
         WriteWav(dir_ / "half.wav", 22050, 1, 11025);
         WriteWav(dir_ / "stereo.wav", 48000, 2, 36000);
-        std::ofstream(dir_ / "text.wav") << "not a sound";
+        std::ofstream(dir_ / "text.wav") << "this is not a sound at all";
+        std::ofstream(dir_ / "fake.ogg") << "OggS but nothing after it";
+        WriteWav(dir_ / "truncated.wav", 22050, 1, 22050);
+        fs::resize_file(dir_ / "truncated.wav", 44 + 22050);
     }
     void TearDown() override {
         SDL_Quit();
@@ -77,46 +82,75 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(SdlAudioTest, SilentBackendStillMeasuresClips) {
+TEST_F(SdlAudioTest, HeadersGiveLengthsWithoutDecoding) {
+    struct Case {
+        const char* file;
+        bool ok;
+        double seconds;
+        int rate, channels;
+    };
+    const Case cases[] = {
+        {"half.wav", true, 0.5, 22050, 1},
+        {"stereo.wav", true, 0.75, 48000, 2},
+        {"truncated.wav", true, 0.5, 22050, 1},  // plays what it has
+        {"text.wav", false, 0, 0, 0},
+        {"fake.ogg", false, 0, 0, 0},
+        {"missing.wav", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ClipHeader h;
+        std::string problem;
+        EXPECT_EQ(ReadClipHeader((dir_ / c.file).string(), h, problem), c.ok) << problem;
+        if (!c.ok) {
+            EXPECT_FALSE(problem.empty());
+            continue;
+        }
+        EXPECT_NEAR(h.seconds, c.seconds, 1e-9);
+        EXPECT_EQ(h.rate, c.rate);
+        EXPECT_EQ(h.channels, c.channels);
+    }
+}
+
+TEST_F(SdlAudioTest, SilentBackendNeedsNoDevice) {
     sdlback::SilentAudio audio;
-    ASSERT_TRUE(audio.DecodesWithMixer()) << "SDL's dummy sound driver should always open";
     AudioClip half = Clip("half.wav"), stereo = Clip("stereo.wav");
     ASSERT_TRUE(audio.Load(half));
     ASSERT_TRUE(audio.Load(stereo));
-    EXPECT_NEAR(half.length, 0.5, 1e-3);
-    EXPECT_NEAR(stereo.length, 0.75, 1e-3);
     EXPECT_GE(half.backendId, 0);
     EXPECT_NE(half.backendId, stereo.backendId);
     int v1 = audio.Play(half, 1, false), v2 = audio.Play(half, 1, true);
     EXPECT_GE(v1, 0);
     EXPECT_NE(v1, v2);
+    EXPECT_EQ(audio.Play(Clip("never-loaded.wav"), 1, false), -1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "a silent run opened the sound system";
 }
 
-TEST_F(SdlAudioTest, UnreadableFilesAreRefused) {
+TEST_F(SdlAudioTest, AssetsRefuseWhatHasNoReadableHeader) {
+    LogCapture log;
+    Assets assets;
+    assets.SetRoot(dir_.string());
     sdlback::SilentAudio audio;
-    AudioClip text = Clip("text.wav"), missing = Clip("missing.wav");
-    EXPECT_FALSE(audio.Load(text));
-    EXPECT_FALSE(audio.Load(missing));
-    EXPECT_EQ(audio.Play(missing, 1, false), -1);
-}
-
-TEST_F(SdlAudioTest, WavReaderAgreesWithTheMixer) {
-    double seconds = 0;
-    ASSERT_TRUE(sdlback::WavSeconds((dir_ / "stereo.wav").string(), seconds));
-    EXPECT_NEAR(seconds, 0.75, 1e-6);
-    EXPECT_FALSE(sdlback::WavSeconds((dir_ / "text.wav").string(), seconds));
+    assets.SetAudio(&audio);
+    ClipRef half = assets.LoadClip("half");
+    ASSERT_NE(half, nullptr);
+    EXPECT_NEAR(half->length, 0.5, 1e-9);
+    EXPECT_EQ(assets.LoadClip("text"), nullptr);
+    EXPECT_TRUE(log.ContainsPart("text.wav"));
+    EXPECT_TRUE(log.ContainsPart("neither a WAV file nor an Ogg Vorbis stream"));
 }
 
 TEST_F(SdlAudioTest, StoppingAnOldVoiceSparesTheSoundNowOnItsChannel) {
     // The real-device backend, on the dummy driver so the test needs no sound card.
     ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
-    std::string error;
-    auto audio = sdlback::MixerAudio::Open(error);
+    auto audio = std::make_unique<sdlback::MixerAudio>();
+    std::string driver;
+    bool open = audio->Open(driver);
     unsetenv("SDL_AUDIODRIVER");
-    ASSERT_TRUE(audio) << error;
+    ASSERT_TRUE(open) << driver;
+    EXPECT_EQ(driver, "dummy");
     AudioClip clip = Clip("stereo.wav");
     ASSERT_TRUE(audio->Load(clip));
-    EXPECT_NEAR(clip.length, 0.75, 1e-3);
 
     int first = audio->Play(clip, 0.5f, true);
     ASSERT_GE(first, 0);
@@ -143,6 +177,35 @@ TEST_F(SdlAudioTest, StoppingAnOldVoiceSparesTheSoundNowOnItsChannel) {
     EXPECT_EQ(Mix_Paused(channel), 0);
     audio->Stop(second);
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SdlAudioTest, MixerDecodesPreparedFilesInTheBackground) {
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
+    LogCapture log;
+    {
+        sdlback::MixerAudio audio;
+        std::string driver;
+        ASSERT_TRUE(audio.Open(driver)) << driver;
+        unsetenv("SDL_AUDIODRIVER");
+        AudioClip half = Clip("half.wav"), text = Clip("text.wav");
+        audio.Prepare({half.fullPath, text.fullPath});
+        for (int i = 0; i < 500 && !(audio.DecodeDone(half.fullPath) && audio.DecodeDone(text.fullPath)); ++i)
+            SDL_Delay(2);
+        EXPECT_TRUE(audio.DecodeDone(half.fullPath));
+        ASSERT_TRUE(audio.Load(half));
+        EXPECT_GE(audio.Play(half, 1, false), 0);
+        // A file the mixer cannot decode plays nothing and says so once.
+        ASSERT_TRUE(audio.Load(text));
+        EXPECT_EQ(audio.Play(text, 1, false), -1);
+        EXPECT_EQ(audio.Play(text, 1, false), -1);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.ContainsPart("text.wav"));
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

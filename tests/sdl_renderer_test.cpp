@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/WorkerPool.h"
 #include "platform/sdl/Geometry.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlRuntime.h"
@@ -194,7 +196,7 @@ TEST_F(SdlRendererTest, PngSpritesDrawAtTheirOwnSize) {
     SDL_FreeSurface(s);
 }
 
-TEST(SdlSpriteRasterSize, FollowsPixelsPerUnitAndRoundsUpToPowersOfTwo) {
+TEST(SdlSpriteRasterSize, FollowsPixelsPerUnitAndRoundsDownToQuarterOctaves) {
     struct Case {
         const char* name;
         Vec2 world, onScreen;
@@ -204,9 +206,11 @@ TEST(SdlSpriteRasterSize, FollowsPixelsPerUnitAndRoundsUpToPowersOfTwo) {
     // Screen height 720: 360 pixels per unit.
     const Case cases[] = {
         {"at its natural size", {1, 0.5f}, {360, 180}, 720, {360, 180}},
-        {"a little larger goes to twice", {1, 1}, {400, 400}, 720, {720, 720}},
+        {"a little larger keeps its size", {1, 1}, {400, 400}, 720, {360, 360}},
+        {"twice as large", {1, 1}, {720, 720}, 720, {720, 720}},
+        {"nearly twice as large: a quarter octave below", {1, 1}, {700, 700}, 720, {606, 606}},
         {"squashed by a turn about y keeps the full raster", {1, 1}, {20, 360}, 720, {360, 360}},
-        {"a third of the size goes to a half", {1, 1}, {120, 120}, 720, {180, 180}},
+        {"a third of the size: the quarter octave below it", {1, 1}, {120, 120}, 720, {108, 108}},
         {"a taller window rasterises finer", {1, 1}, {540, 540}, 1080, {540, 540}},
         {"huge pictures stop at 4096 pixels", {20, 10}, {7200, 3600}, 720, {4096, 2048}},
         {"nothing is smaller than a pixel", {0.001f, 0.001f}, {0, 0}, 720, {1, 1}},
@@ -224,12 +228,15 @@ TEST_F(SdlRendererTest, SvgRastersAreCachedByFileAndSize) {
         renderer_->EndFrame();
     };
     draw(50);  // 50 pixels per unit here: level 1
-    draw(48);
+    draw(48);  // a little smaller: drawn from the raster there is
     EXPECT_EQ(renderer_->Sprites().Count(), 1u);
     EXPECT_TRUE(renderer_->Sprites().Has(halves_.fullPath, {50, 50}));
     draw(90);
     EXPECT_EQ(renderer_->Sprites().Count(), 2u);
-    EXPECT_TRUE(renderer_->Sprites().Has(halves_.fullPath, {100, 100}));
+    EXPECT_TRUE(renderer_->Sprites().Has(halves_.fullPath, {85, 85}));
+    draw(20);  // much smaller: a raster of its own
+    EXPECT_EQ(renderer_->Sprites().Count(), 3u);
+    EXPECT_TRUE(renderer_->Sprites().Has(halves_.fullPath, {18, 18}));
 }
 
 TEST_F(SdlRendererTest, UnreadablePictureWarnsOnceAndDrawsNothing) {
@@ -362,3 +369,59 @@ TEST(SdlRendererLarge, TurnedLargePicture) {
     SDL_FreeSurface(argb);
     fs::remove_all(dir);
 }
+
+namespace {
+
+// Rasters asked for ahead come ready without a draw; within the budget the least recently
+// drawn go first, and a window's draw never waits for a raster another size can stand in for.
+TEST_F(SdlRendererTest, PreparedRastersBecomeTexturesWithoutADraw) {
+    SpriteTextures& sprites = renderer_->Sprites();
+    sprites.Prepare({{halves_.path, halves_.fullPath, halves_.size, {50, 50}},
+                     {halves_.path, halves_.fullPath, halves_.size, {25, 25}}},
+                    renderer_->Height());
+    sprites.Finish();
+    EXPECT_EQ(sprites.Pending(), 0u);
+    EXPECT_TRUE(sprites.Has(halves_.fullPath, {50, 50}));
+    EXPECT_TRUE(sprites.Has(halves_.fullPath, {25, 25}));
+    EXPECT_EQ(sprites.TextureBytes(), (50u * 50 + 25 * 25) * 4);
+}
+
+TEST_F(SdlRendererTest, TexturesBeyondTheBudgetGoLeastRecentlyDrawnFirst) {
+    SpriteAsset other = Sprite("other.svg", kHalves, {1, 1});
+    SpriteTextures& sprites = renderer_->Sprites();
+    auto draw = [&](const SpriteAsset& s) {
+        renderer_->BeginFrame(Color::White());
+        renderer_->DrawSprite(s, RectQuad(0, 0, 50, 50), Color::White());
+        renderer_->EndFrame();
+        renderer_->Tick();
+    };
+    draw(halves_);
+    draw(other);
+    sprites.SetBudget(50 * 50 * 4);
+    sprites.Upload(0);
+    EXPECT_TRUE(sprites.Has(halves_.fullPath, {50, 50})) << "a picture drawn a moment ago went";
+    for (int i = 0; i < 300; ++i) draw(other);  // some seconds of frames without the first
+    sprites.Upload(0);
+    EXPECT_FALSE(sprites.Has(halves_.fullPath, {50, 50})) << "the picture drawn longest ago stayed";
+    EXPECT_TRUE(sprites.Has(other.fullPath, {50, 50}));
+    draw(halves_);  // made again when it is drawn again
+    EXPECT_TRUE(sprites.Has(halves_.fullPath, {50, 50}));
+}
+
+TEST_F(SdlRendererTest, NotWaitingDrawsAnotherRasterWhileTheRightOneIsMade) {
+    engine::WorkerPool pool(1);
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    pool.Run([gate] { gate.wait(); return 0; });  // the only worker is busy until the test lets it go
+    sdlback::SpriteTextures sprites(renderer_->Handle(), pool);
+    sprites.SetWaitForExact(false);
+    EXPECT_NE(sprites.Get(halves_, {50, 50}, 100), nullptr) << "with nothing to stand in, the draw makes its raster";
+    SDL_Texture* small = sprites.Get(halves_, {50, 50}, 100);
+    sprites.Prepare({{halves_.path, halves_.fullPath, halves_.size, {100, 100}}}, 100);
+    EXPECT_EQ(sprites.Get(halves_, {100, 100}, 100), small) << "the draw waited for the larger raster";
+    release.set_value();
+    sprites.Finish();
+    EXPECT_NE(sprites.Get(halves_, {100, 100}, 100), small);
+}
+
+}  // namespace

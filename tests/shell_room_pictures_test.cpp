@@ -42,6 +42,10 @@ std::string Join(const Names& names) {
     return out.empty() ? "(none)" : out;
 }
 
+bool EndsWith(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
 Names Minus(const Names& a, const Names& b) {
     Names out;
     for (const std::string& n : a)
@@ -73,10 +77,11 @@ TilePicture ReadTile(const std::string& sprite) {
 }
 
 // The level's own pictures that are there: switched on, not see-through, not shrunk away; and
-// of those the ones seen, with their middle on the 16:9 screen. The wall behind and the target
-// highlights are not part of the room. Each with where it is,
-// written as the art generator's contact-sheet items (name, x, y, scale, rotation), so a
-// failure tells what a tile should show.
+// of those the ones seen, with their middle on the 16:9 screen. The walls behind (a level of two
+// stages has a background for each) and the target highlights are not part of the room. Each
+// with where it is, written as the art generator's contact-sheet items (name, x, y, scale,
+// rotation, and for a flipped picture its opacity and flips), so a failure tells what a tile
+// should show.
 struct Seen {
     Names names;    // on the screen
     Names present;  // anywhere: beside the screen too
@@ -101,13 +106,14 @@ Seen SeenInLevel(const engine::GameObject& group, const std::string& folder) {
             const std::string& path = sprite->sprite->path;
             if (path.rfind(prefix, 0) == 0) {
                 const std::string name = fs::path(path).stem().string();
-                const bool ghost = name.size() > 6 && name.compare(name.size() - 6, 6, "_ghost") == 0;
-                if (!ghost && name != "background") seen.present.insert(name);
-                if (!ghost && name != "background" && onScreen) {
+                const bool wall = EndsWith(name, "background");
+                if (!EndsWith(name, "_ghost") && !wall) seen.present.insert(name);
+                if (!EndsWith(name, "_ghost") && !wall && onScreen) {
                     seen.names.insert(name);
-                    char item[160];
-                    std::snprintf(item, sizeof item, "\n  ('%s', %.3f, %.3f, %.3f, %.0f),", name.c_str(), at.x, at.y, scale.y,
-                                  o.transform.EulerAngles().z);
+                    const std::string flips = std::string(sprite->flipX ? "x" : "") + (sprite->flipY ? "y" : "");
+                    char item[200];
+                    std::snprintf(item, sizeof item, "\n  ('%s', %.3f, %.3f, %.3f, %.0f%s),", name.c_str(), at.x, at.y, scale.y,
+                                  o.transform.EulerAngles().z, flips.empty() ? "" : (", 1, '" + flips + "'").c_str());
                     seen.items.emplace(at.z, item);
                 }
             }
@@ -124,7 +130,7 @@ Names Things(const Names& names) {
     Names out;
     for (std::string n : names) {
         constexpr std::string_view kFlat = "_flat";
-        if (n.size() > kFlat.size() && n.compare(n.size() - kFlat.size(), kFlat.size(), kFlat) == 0) n.resize(n.size() - kFlat.size());
+        if (n.size() > kFlat.size() && EndsWith(n, kFlat)) n.resize(n.size() - kFlat.size());
         out.insert(n);
     }
     return out;
@@ -141,9 +147,10 @@ protected:
     LevelRig rig_{LevelSetup().Seed(3)};
 };
 
-// The dirty picture shows only what the level starts with, and everything seen at the start
-// that the level takes out of sight; the clean picture shows only what the level leaves, and
-// all of it that is seen at the end. (A tile may show what has gone beside the screen, such
+// The dirty picture shows only what the level starts with or brings out to be cleaned before it
+// is won (the loft's mud grows once the cobwebs are gone), and everything seen at the start that
+// the level takes out of sight; the clean picture shows only what the level leaves, and all of
+// it that is seen at the end. (A tile may show what has gone beside the screen, such
 // as the toy boxes that slide away full, or the frames the picture strip has scrolled on.)
 TEST_P(RoomPictures, ShowTheLevel) {
     const E_Level level = GetParam().level;
@@ -164,11 +171,17 @@ TEST_P(RoomPictures, ShowTheLevel) {
     const Names& atStart = start.names;
     ASSERT_FALSE(atStart.empty()) << "no pictures of " << folder << " in the level";
     Seen end;
+    Names played;  // shown at some moment of the play
     ASSERT_TRUE(rig_.RunStrategy(level, 30000, [&] {
-        if (!rig_.Switching()) return false;
+        if (!rig_.Switching()) {
+            played.merge(SeenInLevel(*group, folder).present);
+            return false;
+        }
         end = SeenInLevel(*group, folder);  // the level won, the game about to leave it
         return true;
     })) << "the level was never won";
+    Names mess = start.present;
+    mess.merge(Minus(played, end.present));
     const Names& atEnd = end.names;
     // tools/artgen/house/capture.py reads these lines to lay the tiles out.
     if (std::getenv("TIDY_PRINT_ROOM_STATES"))
@@ -177,8 +190,8 @@ TEST_P(RoomPictures, ShowTheLevel) {
     ASSERT_EQ(dirty.level, folder) << dirty.file << " is not drawn from its level's pictures";
     ASSERT_EQ(clean.level, folder) << clean.file << " is not drawn from its level's pictures";
 
-    EXPECT_EQ(Join(Minus(Things(dirty.shows), Things(start.present))), "(none)")
-        << dirty.file << " shows what the level does not start with; it starts with:" << start.Where();
+    EXPECT_EQ(Join(Minus(Things(dirty.shows), Things(mess))), "(none)")
+        << dirty.file << " shows what the level neither starts with nor cleans away; it starts with:" << start.Where();
     EXPECT_EQ(Join(Minus(clean.shows, end.present)), "(none)")
         << clean.file << " shows what the level does not leave; it leaves:" << end.Where();
     EXPECT_EQ(Join(Minus(Minus(atEnd, clean.shows), clean.leavesOut)), "(none)")
@@ -187,19 +200,19 @@ TEST_P(RoomPictures, ShowTheLevel) {
         << dirty.file << " misses what the level takes away; it starts with:" << start.Where();
 }
 
-// The tiles drawn from their level's pictures. The tiles of the dishes, window and mirror levels
-// (whose sink and glass are painted into the level's wall) and of the levels still being built
-// are drawn by hand.
+// Every tile of the house, each from its level's pictures.
 INSTANTIATE_TEST_SUITE_P(
     Tiles, RoomPictures,
-    ::testing::Values(TileCase{E_Level::fridge, "fridge"}, TileCase{E_Level::stove, "stove"},
-                      TileCase{E_Level::tableKithen, "tableKithen"}, TileCase{E_Level::tv, "tv"},
+    ::testing::Values(TileCase{E_Level::dishes, "dishes"}, TileCase{E_Level::fridge, "fridge"},
+                      TileCase{E_Level::stove, "stove"}, TileCase{E_Level::tableKithen, "tableKithen"},
+                      TileCase{E_Level::tv, "tv"}, TileCase{E_Level::window, "window"},
                       TileCase{E_Level::shoes, "shoes"}, TileCase{E_Level::sofa, "sofa"},
                       TileCase{E_Level::books, "books"}, TileCase{E_Level::pictures, "pictures"},
                       TileCase{E_Level::tableCabinet, "table_cabinet"}, TileCase{E_Level::trash, "trash"},
                       TileCase{E_Level::bed, "bed"}, TileCase{E_Level::cupboard, "cupboard"},
-                      TileCase{E_Level::shelf, "shelf"}, TileCase{E_Level::stairs, "stairs"},
-                      TileCase{E_Level::tableLoft, "tableLoft"}),
+                      TileCase{E_Level::mirror, "mirror"}, TileCase{E_Level::floor, "floor"},
+                      TileCase{E_Level::cleaning, "cleaning"}, TileCase{E_Level::shelf, "shelf"},
+                      TileCase{E_Level::stairs, "stairs"}, TileCase{E_Level::tableLoft, "tableLoft"}),
     [](const auto& tp) { return app::LevelName(tp.param.level); });
 
 // A finished room's dot turns done as its celebration starts, the others stay as they were, and

@@ -111,37 +111,6 @@ bool TakesPresses(const GameObject& o) {
     return false;
 }
 
-// Rough edges of levels that were built on branches of their own, found by these checks and
-// left to those levels' owners: the thing (by level and by the start of its name) and the check
-// it does not pass yet. Everything else of those levels is checked like the rest.
-enum class Check { Waits, Size, Drawing };
-struct KnownRoughEdge {
-    const char* level;
-    const char* thing;
-    Check check;
-};
-constexpr KnownRoughEdge kKnownRoughEdges[] = {
-    {"cleaning", "Broom", Check::Drawing},    {"cleaning", "Sponge", Check::Drawing},
-    {"dishes", "Plate", Check::Waits},        {"dishes", "Sponge", Check::Drawing}, {"dishes", "Tap", Check::Size},
-    {"floor", "Vacuum", Check::Drawing},
-    {"mirror", "Rag", Check::Drawing},        {"mirror", "Sponge", Check::Drawing}, {"stairs", "Icon", Check::Size},
-    {"stairs", "Hammer", Check::Drawing},     {"stairs", "Screwdriver", Check::Drawing},
-    {"stove", "frying_pan", Check::Size},     {"stove", "frying_pan", Check::Drawing},
-    {"stove", "spatula", Check::Drawing},     {"stove", "salt", Check::Drawing},
-    {"tableKithen", "Rag", Check::Waits},     {"tableKithen", "plate", Check::Size},
-    {"tableKithen", "plate", Check::Drawing}, {"tableKithen", "bowl", Check::Size},
-    {"tableLoft", "", Check::Drawing},        {"window", "Rag", Check::Waits},
-    {"window", "Rag", Check::Drawing},        {"window", "Sponge", Check::Drawing},
-};
-
-bool Known(const GameObject& o, Check check) {
-    const std::string path = o.Path();
-    for (const KnownRoughEdge& k : kKnownRoughEdges)
-        if (k.check == check && path.starts_with(std::string("Levels/") + k.level + "/") && o.name.starts_with(k.thing))
-            return true;
-    return false;
-}
-
 class GameScreens : public ::testing::Test {
 protected:
     LevelRig rig_{testing_support::LevelSetup().Seed(5)};
@@ -201,7 +170,7 @@ TEST_F(GameScreens, EveryLevelIsWholeOnEveryScreenAndHidesWhatWaits) {
             std::vector<Shown> out;
             engine::Rect view = rig_.engine().MainCamera()->WorldView();
             for (const GameObject* o : waiting)
-                if (view.Overlaps(ShownOf(*o).bounds) && !Known(*o, Check::Waits))
+                if (view.Overlaps(ShownOf(*o).bounds))
                     out.push_back({o->Path() + " waits, but shows", ShownOf(*o).bounds});
             return out;
         });
@@ -240,13 +209,11 @@ protected:
             Rect r = ShownOf(*o).bounds;
             float pixels = std::min(r.w, r.h) * camera.PixelsPerUnit();
             bool drag = IsDragged(*o);
-            if (!Known(*o, Check::Size)) {
-                EXPECT_GE(pixels, drag ? kDragPixels : kButtonPixels)
-                    << o->Path() << (drag ? " (dragged)" : " (pressed)") << " is " << pixels << " pixels across";
-            }
+            EXPECT_GE(pixels, drag ? kDragPixels : kButtonPixels)
+                << o->Path() << (drag ? " (dragged)" : " (pressed)") << " is " << pixels << " pixels across";
             // A forgiving press area: the whole drawing and more.
             const auto* drawn = o->GetComponent<engine::SpriteRenderer>();
-            if (drag && drawn && !Known(*o, Check::Drawing)) {
+            if (drag && drawn) {
                 Rect art = testing_support::VisibleArt(*drawn);
                 EXPECT_TRUE(r.Contains(art)) << o->Path() << " is drawn beyond where it can be pressed: "
                                              << testing_support::Describe(art) << " against " << testing_support::Describe(r);

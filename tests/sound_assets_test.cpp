@@ -1,7 +1,9 @@
 // The sounds the build synthesises for the game: every clip of the sound tables is a readable
-// WAV the engine finds by its asset path, of a fitting length, soft (no clipping, nothing
-// shrill), faded in and out or, for the looping ones, seamless where the loop wraps round; and
-// each sits where its kind belongs in the mix, heard the moment it is played.
+// file the engine finds by its asset path (short effects as WAV, music and loops as Ogg
+// Vorbis, all mono at the rate the sound device is opened at), of a fitting length, soft (no
+// clipping, nothing shrill), faded in and out or, for the looping ones, seamless where the
+// loop wraps round; and each sits where its kind belongs in the mix, heard the moment it is
+// played. The compressed ones are checked as they decode.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -28,7 +30,10 @@
 #include <string_view>
 #include <vector>
 
+#include <vorbis/vorbisfile.h>
+
 #include "platform/engine/Assets.h"
+#include "platform/engine/ClipHeader.h"
 #include "platform/engine/Log.h"
 #include "platform/sdl/MixerDevice.h"
 
@@ -105,10 +110,15 @@ constexpr SoundAsset kClips[] = {
     {"Saund/OtherSaund/Bird", Use::Loop, 2, 4},
 };
 
-fs::path FileOf(const SoundAsset& c) { return GeneratedAssets() / (std::string(c.path) + ".wav"); }
+// Music and loops are long: compressed. Effects stay as they are.
+bool Compressed(const SoundAsset& c) { return Loops(c.use); }
+
+fs::path FileOf(const SoundAsset& c) {
+    return GeneratedAssets() / (std::string(c.path) + (Compressed(c) ? ".ogg" : ".wav"));
+}
 
 struct Wav {
-    std::string error;  // empty when the file is a readable 16-bit PCM WAV
+    std::string error;  // empty when the file is a readable 16-bit PCM WAV (or Ogg Vorbis)
     int channels = 0, rate = 0, bits = 0;
     std::vector<int> samples;
     double Seconds() const { return rate > 0 ? static_cast<double>(samples.size()) / rate : 0; }
@@ -159,6 +169,32 @@ Wav ReadWav(const fs::path& file) {
     return w;
 }
 
+// The samples as the mixer's decoder sees them, 16-bit.
+Wav ReadOgg(const fs::path& file) {
+    Wav w;
+    OggVorbis_File vf;
+    if (ov_fopen(file.string().c_str(), &vf) != 0) {
+        w.error = file.string() + ": not an Ogg Vorbis file";
+        return w;
+    }
+    const vorbis_info* info = ov_info(&vf, -1);
+    w.channels = info->channels;
+    w.rate = static_cast<int>(info->rate);
+    w.bits = 16;
+    char buffer[8192];
+    int section = 0;
+    for (long n; (n = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) != 0;) {
+        if (n < 0) {
+            w.error = file.string() + ": damaged Vorbis data";
+            break;
+        }
+        for (long i = 0; i + 1 < n; i += 2)
+            w.samples.push_back(static_cast<std::int16_t>(LittleEndian(std::string(buffer + i, 2), 0, 2)));
+    }
+    ov_clear(&vf);
+    return w;
+}
+
 double Db(double level) { return 20.0 * std::log10(std::max(level, 1e-12) / 32768.0); }
 
 double PeakOf(const std::vector<int>& s, std::size_t from, std::size_t to) {
@@ -195,19 +231,28 @@ protected:
     void SetUp() override {
         const fs::path file = FileOf(GetParam());
         ASSERT_TRUE(fs::exists(file)) << file << " was not generated";
-        wav = ReadWav(file);
+        wav = Compressed(GetParam()) ? ReadOgg(file) : ReadWav(file);
         ASSERT_EQ(wav.error, "");
         ASSERT_FALSE(wav.samples.empty());
     }
     Wav wav;
 };
 
-TEST_P(GameSound, MonoWav) {
+TEST_P(GameSound, Mono22k) {
     const SoundAsset& c = GetParam();
     EXPECT_EQ(wav.channels, 1);
-    EXPECT_TRUE(wav.rate == 22050 || wav.rate == 44100) << wav.rate << " Hz";
+    EXPECT_EQ(wav.rate, 22050) << "the sound device is opened at 22050 Hz; another rate is converted on every load";
     EXPECT_GE(wav.Seconds(), c.minSeconds);
     EXPECT_LE(wav.Seconds(), c.maxSeconds);
+}
+
+// Sound sources follow the length the header gives: it must be what the decoder delivers.
+TEST_P(GameSound, HeaderLength) {
+    engine::ClipHeader header;
+    std::string problem;
+    ASSERT_TRUE(engine::ReadClipHeader(FileOf(GetParam()).string(), header, problem)) << problem;
+    EXPECT_EQ(std::lround(header.seconds * header.rate), static_cast<long>(wav.samples.size()));
+    EXPECT_EQ(header.rate, wav.rate);
 }
 
 TEST_P(GameSound, Soft) {
@@ -290,7 +335,11 @@ Decoded DecodeWithMixer(const std::string& file) {
     static std::unique_ptr<sdlback::MixerDevice> device;
     Decoded d;
     std::string error;
-    if (!device) device = sdlback::MixerDevice::Open(true, error);
+    if (!device) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        device = sdlback::MixerDevice::Open(error);
+        unsetenv("SDL_AUDIODRIVER");
+    }
     if (!device) {
         ADD_FAILURE() << error;
         return d;
@@ -360,14 +409,18 @@ TEST(SoundAssets, TapClosingPathUsesTheCyrillicEs) {
     EXPECT_FALSE(fs::exists(GeneratedAssets() / "Saund/Kitchen/Dishes/KraneClose.wav")) << "spelled with a Latin C";
 }
 
+// The package must stay small: a music loop written uncompressed again would be 800 KB.
 TEST(SoundAssets, StaySmall) {
     std::uintmax_t total = 0;
     for (const SoundAsset& c : kClips) {
         std::error_code ec;
         total += fs::file_size(FileOf(c), ec);
         EXPECT_FALSE(ec) << c.path;
+        if (Compressed(c)) {
+            EXPECT_FALSE(fs::exists(GeneratedAssets() / (std::string(c.path) + ".wav"))) << c.path;
+        }
     }
-    EXPECT_LT(total, 6u * 1024 * 1024);
+    EXPECT_LT(total, 2u * 1024 * 1024);
 }
 
 // Running the generator again gives the same bytes, and its table holds every clip above.
@@ -381,14 +434,17 @@ TEST(SoundAssets, GeneratorIsDeterministic) {
         ASSERT_EQ(pclose(pipe), 0);
     }
     const std::set<std::string> table(listed.begin(), listed.end());
-    for (const SoundAsset& c : kClips) EXPECT_TRUE(table.count(c.path)) << c.path << " is not in soundgen's table";
+    for (const SoundAsset& c : kClips) {
+        const std::string file = fs::relative(FileOf(c), GeneratedAssets()).generic_string();
+        EXPECT_TRUE(table.count(file)) << file << " is not in soundgen's table";
+    }
 
     const fs::path again = fs::temp_directory_path() / ("tidy-soundgen-" + std::to_string(::getpid()));
     std::string command = testing_support::SoundgenCommand() + " '" + again.string() + "'";
     for (const std::string& p : listed) command += " '" + p + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const std::string& p : listed)
-        EXPECT_TRUE(ReadBytes(again / (p + ".wav")) == ReadBytes(GeneratedAssets() / (p + ".wav"))) << p << " differs";
+        EXPECT_TRUE(ReadBytes(again / p) == ReadBytes(GeneratedAssets() / p)) << p << " differs";
     fs::remove_all(again);
 }
 

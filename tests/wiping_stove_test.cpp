@@ -215,6 +215,8 @@ TEST_F(StoveLevel, PlayedTheSecondPotWins) {
         EXPECT_NEAR(dish.transform().Position().x, place.x, 1e-3);
         EXPECT_NEAR(dish.transform().Position().y, place.y, 1e-3);
         EXPECT_FALSE(dish._activ);
+        EXPECT_FALSE(dish.gameObject().GetComponent<engine::BoxCollider>()->enabled())
+            << "a dish in its place still takes presses and catches drops beside it";
         EXPECT_EQ(level_->IsRunning("IEPotsStart"), i == 9);
     }
     EXPECT_EQ(rig_.Plays(kMoveSound), 1) << "the carriers roll in with the move sound";
@@ -275,6 +277,7 @@ TEST_F(StoveLevel, EveryEntryStartsTheLevelAfresh) {
         SCOPED_TRACE(dish->name());
         EXPECT_TRUE(std::count(level_->mh_point.begin(), level_->mh_point.end(), dish->gameObject().Parent()));
         EXPECT_NEAR(dish->transform().localPosition.x, 0, 1e-5);
+        EXPECT_TRUE(dish->gameObject().GetComponent<engine::BoxCollider>()->enabled()) << "it cannot be pressed again";
         EXPECT_FALSE(dish->c_target->mh_target->ActiveSelf());
     }
     for (std::size_t k = 0; k < C_StoveMananger::kPots; ++k) {
@@ -284,6 +287,7 @@ TEST_F(StoveLevel, EveryEntryStartsTheLevelAfresh) {
         EXPECT_EQ(pot.gameObject().Parent(), level_->mh_potsParent[k]) << "the pot is not back on its carrier";
         EXPECT_EQ(pot.transform().localScale.x, 0) << "the pot shows before its carrier has come";
         EXPECT_FALSE(pot._activ);
+        EXPECT_TRUE(pot.gameObject().GetComponent<engine::BoxCollider>()->enabled()) << "it cannot be pressed again";
     }
     ASSERT_TRUE(rig_.RunStrategy(E_Level::stove, 2500)) << level_->_count << " placements left";
     EXPECT_TRUE(rig_.StepUntil([&] { return gm_->_countWinLevel == 1; }, 30));

@@ -427,11 +427,14 @@ TEST_F(WipingTools, KitchenRagRubsOnceAFrameAndReturnsWhereItArrived) {
                DirtObject("Dirt", "Mud", "C_MudKithen", R"("c_tableKithenMananger": "Wiper", "mh_SpriteRenderer": "./Pic", "_id": 2)")));
     auto* rag = Get<C_RegKithen>("Tool");
     auto* stain = Get<C_MudKithen>("Dirt");
+    // It waits, and leaves to, where its slide-in starts, off the left of the screen.
+    constexpr float kOut = -2.9f;
+    rag->ac_startMove = engine::MotionCurve::Linear(0, kOut, 1, kHome.x);
     // The authored home is nonsense on purpose: the rag must come back to where it slid in.
     rag->ac_returnX = engine::MotionCurve::Linear(0, 0, 1, 5);
     rag->ac_returnY = engine::MotionCurve::Linear(0, 0, 1, 5);
     rag->StartGame();
-    EXPECT_EQ(Tool()->transform.localPosition, (Vec3{-2.5f, -0.5f, -2}));
+    EXPECT_EQ(Tool()->transform.localPosition, (Vec3{kOut, -0.5f, -2}));
     stain->StartGame();
     rag->ActivGame();
     ASSERT_TRUE(Arrives(*rag));
@@ -454,7 +457,7 @@ TEST_F(WipingTools, KitchenRagRubsOnceAFrameAndReturnsWhereItArrived) {
     rag->DiactivGame();
     EXPECT_FALSE(rag->_activ);
     h().StepSeconds(1);
-    EXPECT_NEAR(Tool()->transform.localPosition.x, -2.5f, 1e-5f) << "it slides out to the left";
+    EXPECT_NEAR(Tool()->transform.localPosition.x, kOut, 1e-5f) << "it slides out to the left";
 }
 
 // The window rag wipes a bubble on its fifteenth frame and never counts it twice; taken

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <csignal>
@@ -111,6 +114,10 @@ int App::Init() {
     if (int rc = LoadFirstScene()) return rc;
     if (o_.monkey) monkey_ = std::make_unique<Monkey>(*engine_, &sdks_->ads(), seed_, *o_.monkey);
     else StartAutoplay();
+    if (!o_.frameTimes.empty()) {
+        frameTimes_ = std::fopen(o_.frameTimes.c_str(), "w");
+        if (!frameTimes_) return Fail(kExitUsage, "--frame-times: cannot write " + o_.frameTimes);
+    }
     counterStart_ = counterLast_ = paceMark_ = SDL_GetPerformanceCounter();
     nextShot_ = o_.screenshotEvery;
     ready_ = true;
@@ -193,6 +200,8 @@ int App::StartEngineAndBackends() {
         renderer_ = sdlback::Renderer::ForWindow(window_->Handle(), font, error);
     }
     if (!renderer_) return Fail(kExitFailure, error);
+    // A run that never draws makes no pictures ahead either.
+    renderer_->Sprites().SetPrepares(Draws());
     Log::Info("Renderer " + renderer_->Name() + ", " + std::to_string(renderer_->Width()) + "x" +
               std::to_string(renderer_->Height()) + " pixels; assets from " + roots.root);
     StartAudio();
@@ -221,17 +230,25 @@ void App::StartPluginPanel() {
     panel->AddComponent<QPlugins::C_OnGUI>();
 }
 
+// The device opens in the background; the first frame after it has tells how it went.
 void App::StartAudio() {
-    if (!o_.headless) {
-        std::string error;
-        if (auto mixer = sdlback::MixerAudio::Open(error)) {
-            Log::Info("Sound on " + mixer->Driver());
-            audio_ = std::move(mixer);
-            return;
-        }
-        Log::Warning("No sound: " + error);
+    if (o_.headless) {
+        audio_ = std::make_unique<sdlback::SilentAudio>();
+        return;
     }
-    audio_ = std::make_unique<sdlback::SilentAudio>();
+    auto mixer = std::make_unique<sdlback::MixerAudio>();
+    mixer_ = mixer.get();
+    audio_ = std::move(mixer);
+}
+
+void App::ReportSound() {
+    if (!mixer_ || soundReported_ || !mixer_->OpenFinished()) return;
+    soundReported_ = true;
+    std::string what;
+    if (mixer_->Open(what))
+        Log::Info("Sound on " + what);
+    else
+        Log::Warning("No sound: " + what);
 }
 
 int App::StartInput() {
@@ -242,20 +259,34 @@ int App::StartInput() {
     return 0;
 }
 
+// The first scene's own pictures, rasterised on every core before its first frame.
 void App::PrepareSprites() {
     engine::Camera* cam = engine_->MainCamera();
     float ppu = cam ? cam->PixelsPerUnit() : static_cast<float>(renderer_->Height()) * 0.5f;
-    std::vector<sdlback::SpriteTextures::Want> wants;
+    std::vector<engine::SpriteWant> wants;
     for (const auto& o : engine_->Objects()) {
         engine::Vec3 scale = o->transform.LossyScale();
         for (const engine::SpriteRenderer* s : o->GetComponents<engine::SpriteRenderer>())
             if (s->sprite) {
                 engine::Vec2 px{s->sprite->size.x * std::fabs(scale.x) * ppu,
                                 s->sprite->size.y * std::fabs(scale.y) * ppu};
-                wants.push_back({s->sprite.get(), px});
+                wants.push_back({s->sprite->path, s->sprite->fullPath, s->sprite->size, px});
             }
     }
     renderer_->Prepare(wants);
+    renderer_->Sprites().Finish();
+}
+
+bool App::Draws() const { return !o_.headless || !o_.screenshot.empty() || o_.screenshotEvery > 0; }
+
+// Once a scene is up, the others of the build are made ready behind it: the loading screen
+// lasts seconds, and the game scene's pictures and sounds are all there when it opens.
+void App::PrepareOtherScenes() {
+    engine::SceneManager& scenes = engine_->Scenes();
+    if (scenes.LoadCount() == preparedAfterLoad_ || !Draws()) return;
+    preparedAfterLoad_ = scenes.LoadCount();
+    for (const BuildScene& s : kBuildScenes)
+        if (s.index != scenes.ActiveScene() && scenes.Has(s.index)) scenes.Prepare(s.index);
 }
 
 int App::LoadFirstScene() {
@@ -267,7 +298,7 @@ int App::LoadFirstScene() {
     if (o_.pluginPanel) StartPluginPanel();
     if (engine_->Scenes().LoadNow(0)) {
         // Headless runs that never draw need no pictures.
-        if (!o_.headless || !o_.screenshot.empty() || o_.screenshotEvery > 0) PrepareSprites();
+        if (Draws()) PrepareSprites();
         return 0;
     }
     std::string why = Log::Level() <= engine::LogLevel::Error ? "; the error above says why"
@@ -319,7 +350,8 @@ void App::ReportPlays() {
                        std::to_string(engine_->Objects().size()) + ", sequences " +
                        std::to_string(engine_->Sequences().Running().size()) + ", textures " +
                        std::to_string(renderer_->Sprites().Count()) + ", memory " +
-                       std::to_string(residentPages * (sysconf(_SC_PAGESIZE) / 1024)) + " KB";
+                       std::to_string(residentPages * (sysconf(_SC_PAGESIZE) / 1024)) + " KB, texture memory " +
+                       std::to_string(renderer_->Sprites().TextureBytes() / 1024) + " KB";
     Log::SetStderr(false);
     Log::Info(line);
     Log::SetStderr(true);
@@ -363,23 +395,44 @@ void App::Render() {
     drawnAt_ = frames_;
 }
 
+// A window shows frames without keeping them: the frame to save is drawn again and read back.
+void App::RenderForShot() {
+    if (o_.headless && drawnAt_ == frames_) return;
+    if (!o_.headless) renderer_->CaptureNextFrame();
+    Render();
+}
+
 bool App::Frame() {
     if (engine::StopRequested()) quit_ = true;
     if (quit_) return false;
+    NoteFrameTime();
     QueueInput(frames_ + 1);
     float dt = FrameTime();
     recorder_.FrameTime(frames_ + 1, dt);
     engine_->Frame(dt, FixedSteps() ? -1.0 : RealSeconds());
     ++frames_;
+    ReportSound();
+    renderer_->Tick();
     // Headless, only screenshots draw: drawing changes nothing of the game. A paused window
     // still draws: a full-screen ad is up over the scene.
     if (!o_.headless) Render();
     if (frames_ == 1) LogStartTime();
+    PrepareOtherScenes();
     ReportPlays();
     TakeScreenshotsDue();
     if (Over()) return false;
     Pace();
     return !quit_;
+}
+
+// The real time from the start of one frame to the start of the next: what a player sees.
+void App::NoteFrameTime() {
+    if (!frameTimes_) return;
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (frameMark_ != 0)
+        std::fprintf(frameTimes_, "%.3f\n", static_cast<double>(now - frameMark_) * 1000.0 /
+                                                static_cast<double>(SDL_GetPerformanceFrequency()));
+    frameMark_ = now;
 }
 
 void App::LogStartTime() const {
@@ -390,7 +443,7 @@ void App::LogStartTime() const {
 
 void App::TakeScreenshotsDue() {
     if (!(o_.screenshotEvery > 0) || engine::Time::RealtimeSinceStartup() + kTimeSlack < nextShot_) return;
-    if (drawnAt_ != frames_) Render();
+    RenderForShot();
     renderer_->SaveScreenshot(ShotName(o_.screenshotDir, ++shotIndex_));
     // A frame longer than the interval gives one picture, not a burst of copies.
     while (nextShot_ <= engine::Time::RealtimeSinceStartup() + kTimeSlack) nextShot_ += o_.screenshotEvery;
@@ -443,13 +496,16 @@ int App::Finish() {
     std::string error;
     FinishAutoplay();
     if (!o_.screenshot.empty()) {
-        if (o_.headless && drawnAt_ != frames_) Render();
+        RenderForShot();
         if (!renderer_->SaveScreenshot(o_.screenshot))
             exitCode_ = Fail(kExitFailure, "--screenshot: " + o_.screenshot + " was not written");
     }
     if (!o_.dumpState.empty() && !WriteStateDump(*engine_, o_.dumpState, error)) exitCode_ = Fail(kExitFailure, error);
     recorder_.End(frames_);
     if (!recorder_.Close()) exitCode_ = Fail(kExitFailure, "--record: writing " + o_.record + " failed");
+    if (frameTimes_ && std::fclose(frameTimes_) != 0)
+        exitCode_ = Fail(kExitFailure, "--frame-times: writing " + o_.frameTimes + " failed");
+    frameTimes_ = nullptr;
     return exitCode_;
 }
 
@@ -480,6 +536,14 @@ int App::Cleanup() {
 // ---- the desktop loop ----
 
 int App::Run(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures are made on worker threads and freed on this one, megabytes at a time. Left to
+    // itself glibc raises its mmap threshold after the first such free and keeps later pictures
+    // in its heaps, where freed memory is not given back. Below a few megabytes they stay in
+    // the heaps: the software renderer makes a turned picture's copy on every draw, and fresh
+    // pages for each would cost more than the drawing.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseOptions(args);
     if (parsed.help) {

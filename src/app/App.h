@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@ class StandIns;
 
 namespace sdlback {
 class GuiLayer;
+class MixerAudio;
 class Renderer;
 class Window;
 }  // namespace sdlback
@@ -64,12 +66,15 @@ private:
     int StartFiles();
     int StartEngineAndBackends();
     void StartAudio();
+    void ReportSound();
     bool StartFromRecordedSettings(const std::map<std::string, int>& recorded, std::string& error);
     double AdAutoClose() const;  // how long a full-screen ad stays up before it closes itself
     int StartInput();
     int LoadFirstScene();
     void StartPluginPanel();
     void PrepareSprites();
+    bool Draws() const;
+    void PrepareOtherScenes();
     void FinishAutoplay();
     void StartAutoplay();
     void ReportPlays();
@@ -79,7 +84,9 @@ private:
     float FrameTime();
     double RealSeconds() const;
     void Render();
+    void RenderForShot();
     void LogStartTime() const;
+    void NoteFrameTime();
     void TakeScreenshotsDue();
     bool Over() const;
     void Pace();
@@ -91,6 +98,8 @@ private:
     std::unique_ptr<sdlback::Window> window_;
     std::unique_ptr<sdlback::Renderer> renderer_;
     std::unique_ptr<engine::IAudioBackend> audio_;
+    sdlback::MixerAudio* mixer_ = nullptr;  // audio_ in a window
+    bool soundReported_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<sdk::StandIns> sdks_;  // after the engine: goes before it
     std::unique_ptr<sdk::IJavaBridge> java_;  // only on Android
@@ -109,6 +118,9 @@ private:
     double nextShot_ = 0;
     int shotIndex_ = 0;
     std::uint64_t counterStart_ = 0, counterLast_ = 0, paceMark_ = 0;
+    int preparedAfterLoad_ = 0;
+    std::FILE* frameTimes_ = nullptr;  // --frame-times
+    std::uint64_t frameMark_ = 0;
     int playsReported_ = 0;
     bool ready_ = false;
     bool quit_ = false;

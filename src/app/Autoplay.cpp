@@ -415,8 +415,13 @@ bool Autoplay::TapObject(const engine::GameObject& object) {
 }
 
 bool Autoplay::AdViewAt(engine::Vec2 px) const {
-    // Looked up, not Instance(): reading must not create the service.
-    const AdsManager* manager = ads_ ? engine_.FindObjectOfType<AdsManager>() : nullptr;
+    // Looked up, not Instance(): reading must not create the service. Once there it stays
+    // for the scene, so it is looked up again only after a load.
+    if (ads_ && (!adsManager_ || adsManagerLoad_ != engine_.Scenes().LoadCount())) {
+        adsManager_ = engine_.FindObjectOfType<AdsManager>();
+        adsManagerLoad_ = engine_.Scenes().LoadCount();
+    }
+    const AdsManager* manager = ads_ ? adsManager_ : nullptr;
     if (!manager) return false;
     const AdsManager::Settings& s = manager->settings();
     return (ads_->BannerVisible(s.bannerUnit) && ads_->BannerStripRect(s.bannerUnit).Contains(px.x, px.y)) ||

@@ -35,6 +35,8 @@ class StandInAds;
 
 class C_Level;
 
+class AdsManager;
+
 namespace app {
 
 class Autoplay {
@@ -90,6 +92,8 @@ private:
     void Note(const std::string& what) const;
     bool TapObject(const engine::GameObject& object);  // at a point of it that a press reaches
     bool AdViewAt(engine::Vec2 pixel) const;           // the banner or the MREC takes presses there
+    mutable const AdsManager* adsManager_ = nullptr;
+    mutable int adsManagerLoad_ = -1;
     C_Level* NextTile() const;
     std::string LevelLabel() const;
 

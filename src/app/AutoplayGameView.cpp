@@ -44,17 +44,32 @@ bool IsHouseScreen(E_Level s) { return s == E_Level::hause || s == E_Level::retu
 
 }  // namespace
 
-LoadingScreen* AutoplayGameView::Loading() const { return engine_.FindObjectOfType<LoadingScreen>(); }
+const AutoplayGameView::Found& AutoplayGameView::Scene() const {
+    int load = engine_.Scenes().LoadCount();
+    if (load == foundAtLoad_) return found_;
+    foundAtLoad_ = load;
+    found_.loading = engine_.FindObjectOfType<LoadingScreen>();
+    found_.game = On<C_GameMananger>(engine_, "GameManager");
+    found_.menu = On<C_StartMananger>(engine_, "Menu");
+    found_.house = On<C_HauseMananger>(engine_, "House");
+    found_.navigation = On<C_ButtonHause>(engine_, "HouseNavigation");
+    found_.returnButton = On<C_ReturnButton>(engine_, "Effects/ReturnEdge/ReturnButton");
+    found_.celebration = engine_.Find("Effects/Celebration");
+    found_.cover = engine_.Find("Preloader/Cover");
+    return found_;
+}
+
+LoadingScreen* AutoplayGameView::Loading() const { return Scene().loading; }
 
 engine::GameObject* AutoplayGameView::PickerButton(const char* method) const {
     LoadingScreen* ls = Loading();
     return ls && ls->panelSelectAge ? FindButtonCalling(*ls->panelSelectAge, method) : nullptr;
 }
 
-C_GameMananger* AutoplayGameView::Game() const { return On<C_GameMananger>(engine_, "GameManager"); }
+C_GameMananger* AutoplayGameView::Game() const { return Scene().game; }
 
 C_StartButton* AutoplayGameView::PlayButton() const {
-    const auto* menu = On<C_StartMananger>(engine_, "Menu");
+    const C_StartMananger* menu = Scene().menu;
     if (!menu) return nullptr;
     for (C_StartButton* b : menu->c_startButton)
         if (b && b->e_butoon == E_Button::playButton) return b;
@@ -73,14 +88,14 @@ engine::GameObject* CloseKeyUnder(engine::GameObject& o) {
 }  // namespace
 
 engine::GameObject* AutoplayGameView::OpenGateCloseKey() const {
-    const auto* menu = On<C_StartMananger>(engine_, "Menu");
+    const C_StartMananger* menu = Scene().menu;
     ParentGate* gate = menu ? menu->c_parentGate : nullptr;
     return gate && gate->IsOpen() ? CloseKeyUnder(gate->gameObject()) : nullptr;
 }
 
-C_HauseMananger* AutoplayGameView::House() const { return On<C_HauseMananger>(engine_, "House"); }
+C_HauseMananger* AutoplayGameView::House() const { return Scene().house; }
 
-C_ButtonHause* AutoplayGameView::Navigation() const { return On<C_ButtonHause>(engine_, "HouseNavigation"); }
+C_ButtonHause* AutoplayGameView::Navigation() const { return Scene().navigation; }
 
 C_ButtonHauseArrow* AutoplayGameView::Arrow(int direction) const {
     const C_ButtonHause* nav = Navigation();
@@ -88,7 +103,7 @@ C_ButtonHauseArrow* AutoplayGameView::Arrow(int direction) const {
     return direction > 0 ? nav->c_upButton : nav->c_downButton;
 }
 
-C_ReturnButton* AutoplayGameView::ReturnButton() const { return On<C_ReturnButton>(engine_, "Effects/ReturnEdge/ReturnButton"); }
+C_ReturnButton* AutoplayGameView::ReturnButton() const { return Scene().returnButton; }
 
 engine::GameObject* AutoplayGameView::HomeButton() const {
     auto* home = engine_.FindObjectOfType<C_ReturnButtonHause>();
@@ -96,7 +111,7 @@ engine::GameObject* AutoplayGameView::HomeButton() const {
 }
 
 engine::GameObject* AutoplayGameView::Celebration() const {
-    engine::GameObject* o = engine_.Find("Effects/Celebration");
+    engine::GameObject* o = Scene().celebration;
     return Shown(o) && ColliderOn(*o) ? o : nullptr;
 }
 
@@ -110,7 +125,7 @@ bool AutoplayGameView::Switching() const {
     return g && g->IsRunning("IELoadLevel");
 }
 
-bool AutoplayGameView::CoverUp() const { return Shown(engine_.Find("Preloader/Cover")); }
+bool AutoplayGameView::CoverUp() const { return Shown(Scene().cover); }
 
 bool AutoplayGameView::MenuShown() const {
     const C_GameMananger* g = Game();

@@ -1,8 +1,8 @@
 #pragma once
 // What the scripted player reads of the scene: the loading screen, and the game scene's shell
 // objects by their paths, with the flags that say whether a screen is ready for a press.
-// Everything is looked up afresh on each call, so a scene load never leaves it pointing at
-// objects that are gone. It only reads.
+// Objects are looked up once per scene load (a scene creates none while it plays), so a load
+// never leaves it pointing at objects that are gone. It only reads.
 
 #include <vector>
 
@@ -20,6 +20,7 @@ class C_HauseMananger;
 class C_Level;
 class C_ReturnButton;
 class C_StartButton;
+class C_StartMananger;
 class LoadingScreen;
 
 namespace app {
@@ -57,7 +58,22 @@ public:
     static int RoomOf(E_Level level) { return (static_cast<int>(level) - 1) / 4; }
 
 private:
+    // The scene's shell objects, found again after every scene load.
+    struct Found {
+        LoadingScreen* loading = nullptr;
+        C_GameMananger* game = nullptr;
+        C_StartMananger* menu = nullptr;
+        C_HauseMananger* house = nullptr;
+        C_ButtonHause* navigation = nullptr;
+        C_ReturnButton* returnButton = nullptr;
+        engine::GameObject* celebration = nullptr;
+        engine::GameObject* cover = nullptr;
+    };
+    const Found& Scene() const;
+
     engine::Engine& engine_;
+    mutable Found found_;
+    mutable int foundAtLoad_ = -1;
 };
 
 }  // namespace app

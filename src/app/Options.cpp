@@ -150,6 +150,8 @@ const std::map<std::string, Setter>& ValueFlags() {
         {"--replay", [](Parser& p, const std::string& v) { return p.Replay(v); }},
         {"--dump-state",
          [](Parser& p, const std::string& v) { return p.FileInExistingFolder("--dump-state", v, p.o.dumpState); }},
+        {"--frame-times",
+         [](Parser& p, const std::string& v) { return p.FileInExistingFolder("--frame-times", v, p.o.frameTimes); }},
         {"--scene", [](Parser& p, const std::string& v) { return p.Path("--scene", v, p.o.scene); }},
         {"--size", [](Parser& p, const std::string& v) { return p.Size(v); }},
     };
@@ -224,6 +226,7 @@ std::string Usage() {
            "                           idle gaps, seeded by --seed); then the run ends, or --autoplay\n"
            "                           takes over from wherever the game is\n"
            "  --dump-state FILE        write each object's path, active flag and world position at exit\n"
+           "  --frame-times FILE       write each frame's real length in milliseconds, one a line\n"
            "  --scene FILE             start with this scene file instead of scene 0\n"
            "  --size WxH               window (or headless frame) size in pixels, default 1280x720\n"
            "  --help                   this text\n"

@@ -30,6 +30,7 @@ struct Options {
     std::optional<long> monkey;  // this many random pointer events first
     int plays = 1;               // the scripted player plays the house this many times
     std::string dumpState;
+    std::string frameTimes;
     std::string scene;               // instead of build scene 0 (developers, tests)
     int width = 1280, height = 720;  // the window's first size; the headless frame's size
     bool sizeGiven = false;          // --size was given (a replay takes its recording's otherwise)

@@ -144,6 +144,7 @@ void C_GameMananger::Return() {
 // ---- the switch ----
 
 engine::Sequence C_GameMananger::IELoadLevel() {
+    PrepareScreen();
     co_await C_Preloader::IEActivPreloader();
     if (C_HauseAnimation* ambient = Needed(c_hauseAnimation, "c_hauseAnimation", "IELoadLevel")) {
         ambient->_activ = false;
@@ -165,6 +166,17 @@ engine::Sequence C_GameMananger::IELoadLevel() {
     // while it rises.
     C_Preloader::f_OnOffPreloader(e_level == E_Level::start);
     if (IsLevel(e_level)) C_ReturnButton::f_ActivButton();
+}
+
+// The next screen's pictures are made ready while the cover fades in, so the switch itself
+// binds ready textures.
+void C_GameMananger::PrepareScreen() {
+    if (IsLevel(e_level)) {
+        engine().PrepareToShow(this->*kLevels[static_cast<std::size_t>(e_level) - 1].group);
+        return;
+    }
+    engine().PrepareToShow(mh_hauseLevel);
+    if (e_level != E_Level::start && e_level != E_Level::hauseDone) engine().PrepareToShow(mh_buttonHause);
 }
 
 void C_GameMananger::OffLevels() {

@@ -101,6 +101,7 @@ public:
     static void f_ReturnWinLevel(int id, C_Level* remuveLevel, int idLevel);
     void Return();
 
+    void PrepareScreen();
     void OffLevels();
     void OnLevels();
     engine::Sequence IELoadLevel();

@@ -111,6 +111,13 @@ void PlayOn(engine::AudioSource& source, engine::ClipRef clip) {
 
 // ---- set-up ----
 
+void C_SaundMananger::AssetsLoadedInCode(engine::CodeAssets& out) const {
+    for (const char* p : kBgPaths) out.clips.emplace_back(p);
+    for (const char* p : kClickPaths) out.clips.emplace_back(p);
+    for (const char* p : kLevelClickPaths) out.clips.emplace_back(p);
+    for (const char* p : kLongPaths) out.clips.emplace_back(p);
+}
+
 void C_SaundMananger::f_Init() {
     if (!mc_this) mc_this = this;
     engine::Assets& assets = engine().assets();

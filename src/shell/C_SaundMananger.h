@@ -36,6 +36,7 @@ public:
         f("_idBgSaund", _idBgSaund);
     }
 
+    void AssetsLoadedInCode(engine::CodeAssets& out) const override;
     void f_Init();
     // Class-wide: they act on mc_this.
     static void f_BGSaund(int _id);

@@ -3,9 +3,11 @@
 # scene, again; while levels are missing, through the house's home button once every tile has
 # been opened), and what the game holds when each play reaches the house must stay flat after
 # the first: the same objects and running sequences, and memory that does not grow. Frames
-# are drawn now and then (into DIR/shots), so sprite textures are made too; each picture drawn
-# for the first time adds one, so their count may climb while plays still show new ones, and
-# must then stop: over the second half of a run of four plays or more it may not change.
+# are drawn now and then (into DIR/shots), so sprite textures are made too; they are kept within
+# a budget, the least recently drawn going first, so their number and size wander with what
+# the last pictures showed, and must not climb: over the second half of a run of four plays or
+# more, the highest count and texture memory of its later plays may not pass those of its
+# earlier ones by more than a tenth.
 #
 #   tools/soak/soak.sh BINARY PLAYS DIR     run and check; exit 0 when flat
 #   tools/soak/soak.sh --check FILE         check the soak lines of a run's output
@@ -15,7 +17,7 @@ check() {
   awk '
     /^soak: play [0-9]+: / {
       n++; gsub(/,/, "");
-      play = $3; obj[n] = $5; seq[n] = $7; tex[n] = $9; mem[n] = $11
+      play = $3; obj[n] = $5; seq[n] = $7; tex[n] = $9; mem[n] = $11; texmem[n] = $15
     }
     END {
       if (n < 2) { print "soak: fewer than two plays reported"; exit 1 }
@@ -27,9 +29,21 @@ check() {
         }
       }
       half = int(n / 2) + 1
-      if (n >= 4 && tex[n] != tex[half]) {
-        printf "soak: textures went on growing, from %d (play %d) to %d (play %d)\n", tex[half], half, tex[n], n
-        bad = 1
+      if (n >= 4) {
+        mid = int((half + n) / 2)
+        early = 0; late = 0; earlymem = 0; latemem = 0
+        for (i = half; i <= n; i++) {
+          if (i <= mid) { if (tex[i] > early) early = tex[i]; if (texmem[i] > earlymem) earlymem = texmem[i] }
+          else { if (tex[i] > late) late = tex[i]; if (texmem[i] > latemem) latemem = texmem[i] }
+        }
+        if (late > early * 1.1) {
+          printf "soak: textures went on growing, at most %d over plays %d to %d, %d over plays %d to %d\n", early, half, mid, late, mid + 1, n
+          bad = 1
+        }
+        if (latemem > earlymem * 1.1) {
+          printf "soak: texture memory went on growing, at most %d KB over plays %d to %d, %d KB over plays %d to %d\n", earlymem, half, mid, latemem, mid + 1, n
+          bad = 1
+        }
       }
       # The first plays fill caches (textures among them); over the second half of a run of
       # four plays or more, memory may wander but not grow.
@@ -38,7 +52,7 @@ check() {
         printf "soak: memory grew from %d KB (play %d) to %d KB (play %d)\n", mem[half], half, mem[n], n
         bad = 1
       }
-      printf "soak: %d plays; objects %d, sequences %d each time; textures %d after play 1, %d after play %d; memory %d KB after play 1, %d KB after play 2, %d KB after play %d%s\n", n, obj[1], seq[1], tex[1], tex[n], n, mem[1], mem[2], mem[n], n, bad ? "" : ": flat"
+      printf "soak: %d plays; objects %d, sequences %d each time; textures %d after play 1, %d (%d KB) after play %d; memory %d KB after play 1, %d KB after play 2, %d KB after play %d%s\n", n, obj[1], seq[1], tex[1], tex[n], texmem[n], n, mem[1], mem[2], mem[n], n, bad ? "" : ": flat"
       exit bad
     }' "$1"
 }

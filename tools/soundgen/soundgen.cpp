@@ -1,13 +1,15 @@
-// Synthesises the game's sounds into 16-bit mono WAV files at build time.
+// Synthesises the game's sounds at build time, mono at 22050 Hz (the rate the game opens the
+// sound device at): short effects as 16-bit WAV, music and loops as Ogg Vorbis.
 //
-//   soundgen OUT_DIR CLIP...   writes OUT_DIR/CLIP.wav for every clip of the table
-//   soundgen --list            prints the table's clip paths
+//   soundgen OUT_DIR FILE...   writes OUT_DIR/FILE for every clip of the table
+//   soundgen --list            prints the table's files (clip path and extension)
 //
 // The build passes the clip list it expects; a list that differs from the table is an error,
 // so a clip added here but not to the build (or the other way round) is caught at once.
 // Everything is deterministic (own noise source, no clocks), so a build always gives the same
 // bytes. Sounds for children: soft, rounded, no clipping, no clicks.
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -18,11 +20,23 @@
 
 #include "Clips.h"
 #include "Master.h"
+#include "Ogg.h"
 #include "Wav.h"
 
 namespace {
 
 using namespace soundgen;
+
+bool Compressed(const ClipRecipe& c) { return c.kind == Kind::Loop; }
+
+std::string FileOf(const ClipRecipe& c) { return std::string(c.path) + (Compressed(c) ? ".ogg" : ".wav"); }
+
+// A stream serial from the path (FNV-1a), the same on every build.
+std::uint32_t Serial(std::string_view path) {
+    std::uint32_t h = 2166136261u;
+    for (char ch : path) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
+    return h;
+}
 
 // The clips asked for must be exactly the table's clips.
 bool SameAsTable(const std::vector<std::string>& asked) {
@@ -30,7 +44,7 @@ bool SameAsTable(const std::vector<std::string>& asked) {
     const std::set<std::string> wanted(asked.begin(), asked.end());
     bool ok = true;
     for (const ClipRecipe& c : Clips()) {
-        if (!table.emplace(c.path).second) {
+        if (!table.emplace(FileOf(c)).second) {
             std::fprintf(stderr, "soundgen: %s is in the table twice\n", std::string(c.path).c_str());
             ok = false;
         }
@@ -53,10 +67,15 @@ bool SameAsTable(const std::vector<std::string>& asked) {
 bool Generate(const std::filesystem::path& outDir) {
     bool ok = true;
     for (const ClipRecipe& clip : Clips()) {
-        const std::string name(clip.path);
+        const std::string name = FileOf(clip);
         const Rendered r = Render(clip);
         std::string problem = Problem(clip, r);
-        if (problem.empty()) problem = WriteFile(outDir / (name + ".wav"), EncodeWav(r.samples));
+        std::string bytes = problem.empty() ? (Compressed(clip) ? EncodeLoopOgg(r.samples, Serial(clip.path)) : EncodeWav(r.samples)) : "";
+        if (problem.empty() && bytes.empty()) problem = "no Vorbis quality keeps the loop seamless where it wraps round";
+        if (problem.empty()) problem = WriteFile(outDir / name, bytes);
+        // A file of the other kind left by an older build would be found first, or shipped.
+        std::error_code ec;
+        std::filesystem::remove(outDir / (std::string(clip.path) + (Compressed(clip) ? ".wav" : ".ogg")), ec);
         if (problem.empty()) continue;
         std::fprintf(stderr, "soundgen: %s: %s\n", name.c_str(), problem.c_str());
         ok = false;
@@ -73,7 +92,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--list") {
-        for (const ClipRecipe& c : Clips()) std::printf("%s\n", std::string(c.path).c_str());
+        for (const ClipRecipe& c : Clips()) std::printf("%s\n", FileOf(c).c_str());
         return 0;
     }
     if (argc < 3) return Usage();

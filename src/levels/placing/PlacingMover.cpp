@@ -149,6 +149,10 @@ void PlacingMover::PutUnder(engine::GameObject* parent) {
     transform().SetParent(parent ? &parent->transform : nullptr, true);
 }
 
+void PlacingMover::TakesPresses(bool on) {
+    for (engine::BoxCollider* shape : gameObject().GetComponents<engine::BoxCollider>()) shape->SetEnabled(on);
+}
+
 void PlacingMover::Sparkle(float zStep) const { C_Particle::f_ActivParticle(transform().Position(), zStep); }
 
 void PlacingMover::Sound(int id) { C_SaundMananger::f_SaundLevelClick(id); }

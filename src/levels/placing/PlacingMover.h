@@ -93,6 +93,9 @@ protected:
     void SetScale(float s) { transform().localScale = {s, s, 1}; }
     void ResetWorldRotation() { transform().SetRotation({}); }
     void PutUnder(engine::GameObject* parent);  // keeps the world position
+    // A thing at rest in its place is done with: off, its press area neither takes presses
+    // nor stands in the way of the probes of what is dropped or rubbed beside it.
+    void TakesPresses(bool on);
     void Sparkle(float zStep) const;
     static void Sound(int id);
 

@@ -16,6 +16,7 @@ void C_InstrumentMover::StartGame() {
     StopSequence("IEUsed");
     StopSequence("IEReturn");
     RestUnder(mh_parentStart, "mh_parentStart");
+    TakesPresses(true);
     _zStart = transform().Position().z;
     if (Need(c_target, "c_target")) c_target->StartGame();
 }
@@ -40,6 +41,7 @@ void C_InstrumentMover::BeforeProbe() {
 }
 
 PlacingMover::Flight C_InstrumentMover::BeginPlacement() {
+    TakesPresses(false);
     engine::Vec3 place = Need(c_target, "c_target") ? c_target->ChangePos() : transform().Position();
     Flight f = WorldTo(place.x, place.y, 5);
     f.depth = place.z;

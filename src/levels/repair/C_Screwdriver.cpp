@@ -17,7 +17,6 @@ TIDY_COMPONENT(C_Screwdriver);
 
 namespace {
 
-const engine::Vec3 kInHandSize{0.3f, 0.3f, 0.2f};
 const engine::Vec3 kSeatedSize{1, 1, 0.2f};
 constexpr float kSeatSpeed = 3;
 const char* const kTurningArea = "Dishes";
@@ -47,10 +46,14 @@ WorkingTool* C_Screwdriver::Other() const {
     return c_hammer;
 }
 
+void C_Screwdriver::Awake() {
+    if (const auto* box = gameObject().GetComponent<engine::BoxCollider>()) inHandSize_ = box->size;
+}
+
 void C_Screwdriver::StartGame() {
     Restart();
     _used = false;
-    ShapeSize(kInHandSize);
+    ShapeSize(inHandSize_);
 }
 
 void C_Screwdriver::Update() {
@@ -100,7 +103,7 @@ void C_Screwdriver::Turning() {
 }
 
 void C_Screwdriver::RemuveMark(C_MarkTarget* mark) {
-    ShapeSize(kInHandSize);
+    ShapeSize(inHandSize_);
     ShowPicture(0);
     std::erase(l_allMark, mark);
     _usedTarget = nullptr;

@@ -20,6 +20,7 @@ public:
 
     void Fields(engine::FieldList& f) override;
 
+    void Awake() override;
     void StartGame();
     void Update() override;
     void RemuveMark(C_MarkTarget* mark);
@@ -36,4 +37,6 @@ protected:
 private:
     void Turning();
     void ShapeSize(engine::Vec3 size);
+
+    engine::Vec3 inHandSize_{};  // the press area the scene gives it
 };

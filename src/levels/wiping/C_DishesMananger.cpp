@@ -135,8 +135,8 @@ void C_DishesMananger::ActivDishes_0() {
     if (c_wispMover) c_wispMover->Reloadet();
 }
 
-// The sponge rests from here on: taken again on its way home it would lay bubbles that the
-// rinse never clears.
+// The sponge rests from here on: taken again on its way home, its next let-go would offer the
+// tap and ask for an in-game ad a second time.
 void C_DishesMananger::ActivCrane() {
     if (c_krane) c_krane->ActivKrane();
     else Missing("c_krane");

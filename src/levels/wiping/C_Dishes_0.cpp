@@ -42,7 +42,7 @@ void C_Dishes_0::Fields(engine::FieldList& f) {
 
 void C_Dishes_0::StartGame() {
     StopAllSequences();
-    transform().localPosition = {2.5f, 0, 0};
+    transform().localPosition = {ac_startMove.Evaluate(0), 0, 0};  // out of view, where the slide-in starts
     Dirty(0, ms_mudSprite_0, "ms_mudSprite_0");
     Dirty(1, ms_mudSprite_1, "ms_mudSprite_1");
     _color = engine::Color::White();

@@ -8,11 +8,13 @@ TIDY_COMPONENT(C_RegKithen);
 namespace {
 
 constexpr float kSlideSpeed = 1.5f;
-constexpr float kOutOfView = -2.5f;
 
 }  // namespace
 
-void C_RegKithen::StartGame() { Park({kOutOfView, -0.5f, -2}); }
+// Out of view is where the slide-in starts.
+float C_RegKithen::OutOfView() const { return ac_startMove.Evaluate(0); }
+
+void C_RegKithen::StartGame() { Park({OutOfView(), -0.5f, -2}); }
 
 void C_RegKithen::ActivGame() { StartSequence("IEActiv", IEActiv()); }
 
@@ -52,7 +54,7 @@ engine::Sequence C_RegKithen::IEReturn() {
 }
 
 engine::Sequence C_RegKithen::IEDiactiv() {
-    ac_returnX.MoveKey(1, 1, kOutOfView);
+    ac_returnX.MoveKey(1, 1, OutOfView());
     ac_returnY.MoveKey(1, 1, transform().localPosition.y);
     co_await FlyHome(kSlideSpeed);
 }

@@ -27,6 +27,7 @@ public:
     engine::Sequence IEDiactiv();
 
 protected:
+    float OutOfView() const;
     engine::MotionCurve& EntryCurve() override { return ac_startMove; }
     engine::MotionCurve& HomeX() override { return ac_returnX; }
     engine::MotionCurve& HomeY() override { return ac_returnY; }

@@ -19,6 +19,7 @@ public:
     }
 
 protected:
-    engine::Vec3 RestPlace() const override { return {2.5f, -0.6f, -3}; }
+    // Out of view, where the slide-in starts.
+    engine::Vec3 RestPlace() const override { return {ac_startPosX.Evaluate(0), -0.6f, -3}; }
     bool StopsRubbingWhenLeaving() const override { return true; }
 };

@@ -14,7 +14,8 @@ public:
     }
 
 protected:
-    engine::Vec3 RestPlace() const override { return {2.5f, -0.6f, -3}; }
+    // Out of view, where the slide-in starts.
+    engine::Vec3 RestPlace() const override { return {ac_startPosX.Evaluate(0), -0.6f, -3}; }
     GlassReport* Manager() const override { return Need(c_WindowMananger, "c_WindowMananger"); }
     bool SpraysOnAnyHit() const override { return false; }  // the spray stays as it was over anything else
     float SparkleStep() const override { return 0.1f; }

@@ -12,6 +12,7 @@ void KitchenDishMover::PutAway(engine::GameObject* parent) {
     RestUnder(parent, "the start place (parent)");
     transform().localRotation = {};
     transform().localScale = {0, 0, 1};
+    TakesPresses(true);
     if (Need(c_target, "c_target")) c_target->StartGame();
 }
 
@@ -21,6 +22,7 @@ void KitchenDishMover::SetUpAt(engine::GameObject* parent) {
         transform().SetParent(&parent->transform, false);
     }
     transform().localPosition = {};
+    TakesPresses(true);
     if (Need(c_target, "c_target")) c_target->StartGame();
     StartSequence("IEActiv", IEActiv());
 }
@@ -34,6 +36,7 @@ void KitchenDishMover::AfterProbe() {
 }
 
 PlacingMover::Flight KitchenDishMover::BeginPlacement() {
+    TakesPresses(false);
     engine::Vec3 p = Need(c_target, "c_target") ? c_target->ChangePos() : transform().Position();
     Flight f = WorldTo(p.x, p.y, kPlacementSpeed);
     f.depth = p.z;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/engine/Backend.h"
+#include "platform/engine/ClipHeader.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -26,23 +27,22 @@ bool ReadFile(const std::string& path, std::string& out) {
     return static_cast<bool>(in) || in.eof();
 }
 
-bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// The value of name="..." (or '...') in a start tag, the name standing after white space. Read by
-// hand: building a std::regex for each attribute of every picture was most of a scene's load.
-bool Attribute(const std::string& tag, const char* name, std::string& out) {
-    const std::string_view key(name);
-    for (std::size_t at = tag.find(key); at != std::string::npos; at = tag.find(key, at + 1)) {
-        if (at == 0 || !Space(tag[at - 1])) continue;
-        std::size_t i = at + key.size();
-        while (i < tag.size() && Space(tag[i])) ++i;
-        if (i == tag.size() || tag[i] != '=') continue;
+// The value of `name="..."` (or '...') in a tag's text; the name must follow white space, so
+// "stroke-width" is never taken for "width".
+bool Attribute(std::string_view tag, std::string_view name, std::string& out) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !IsSpace(tag[at - 1])) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && IsSpace(tag[i])) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
         ++i;
-        while (i < tag.size() && Space(tag[i])) ++i;
-        if (i == tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        while (i < tag.size() && IsSpace(tag[i])) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
         std::size_t end = tag.find_first_of("\"'", i + 1);
-        if (end == std::string::npos) continue;
-        out = tag.substr(i + 1, end - i - 1);
+        if (end == std::string_view::npos) return false;
+        out.assign(tag.substr(i + 1, end - i - 1));
         return true;
     }
     return false;
@@ -85,7 +85,7 @@ bool Assets::ReadSvgSize(const std::string& text, Vec2& size) {
     if (start == std::string::npos) return false;
     auto end = text.find('>', start);
     if (end == std::string::npos) return false;
-    std::string tag = text.substr(start, end - start);
+    std::string_view tag = std::string_view(text).substr(start, end - start);
     std::string w, h, vb;
     float fw, fh;
     if (Attribute(tag, "width", w) && Attribute(tag, "height", h) && Number(w, fw) && Number(h, fh)) {
@@ -103,26 +103,48 @@ bool Assets::ReadSvgSize(const std::string& text, Vec2& size) {
     return false;
 }
 
+bool Assets::ReadSpriteFile(const std::string& full, Vec2& worldSize, std::string& problem) {
+    std::string data;
+    Vec2 units;
+    if (!ReadFile(full, data)) {
+        problem = "not found at " + full;
+        return false;
+    }
+    if (!(full.ends_with(".png") ? ReadPngSize(data, units) : ReadSvgSize(data, units))) {
+        problem = "is not a readable picture (no size)";
+        return false;
+    }
+    worldSize = units * (1.0f / kUnitsPerWorld);
+    return true;
+}
+
 SpriteRef Assets::LoadSprite(const std::string& path) {
     if (path.empty()) return nullptr;
     auto it = sprites_.find(path);
     if (it != sprites_.end()) return it->second;
-    std::string full = Resolve(path), data;
+    std::string full = Resolve(path), problem;
     SpriteRef result;
-    Vec2 units;
-    if (!ReadFile(full, data)) {
-        Log::Warning("Sprite " + path + " not found at " + full);
-    } else if (!(full.ends_with(".png") ? ReadPngSize(data, units) : ReadSvgSize(data, units))) {
-        Log::Warning("Sprite " + path + " is not a readable picture (no size)");
+    Vec2 size;
+    if (!ReadSpriteFile(full, size, problem)) {
+        Log::Warning("Sprite " + path + " " + problem);
     } else {
         auto s = std::make_shared<SpriteAsset>();
         s->path = path;
         s->fullPath = full;
-        s->size = units * (1.0f / kUnitsPerWorld);
+        s->size = size;
         result = s;
     }
     sprites_[path] = result;  // a failure is remembered, so it warns once
     return result;
+}
+
+std::string Assets::FindClipFile(const std::string& path) const {
+    for (const char* ext : {"", ".ogg", ".wav", ".mp3"}) {
+        std::string candidate = Resolve(path + ext);
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
 }
 
 ClipRef Assets::LoadClip(const std::string& path) {
@@ -130,18 +152,17 @@ ClipRef Assets::LoadClip(const std::string& path) {
     auto it = clips_.find(path);
     if (it != clips_.end()) return it->second;
     ClipRef result;
-    std::string full;
-    for (const char* ext : {"", ".ogg", ".wav", ".mp3"}) {
-        std::string candidate = Resolve(path + ext);
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) { full = candidate; break; }
-    }
+    std::string full = FindClipFile(path), problem;
+    ClipHeader header;
     if (full.empty()) {
         Log::Warning("Sound " + path + " not found under " + root_);
+    } else if (!ReadClipHeader(full, header, problem)) {
+        Log::Warning("Sound " + path + " could not be read (" + full + "): " + problem);
     } else {
         auto clip = std::make_shared<AudioClip>();
         clip->path = path;
         clip->fullPath = full;
+        clip->length = header.seconds;
         if (audio_ && !audio_->Load(*clip)) {
             Log::Warning("Sound " + path + " could not be read (" + full + ")");
         } else {

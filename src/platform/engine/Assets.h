@@ -42,11 +42,15 @@ public:
     std::string Resolve(const std::string& path) const;
 
     SpriteRef LoadSprite(const std::string& path);
-    ClipRef LoadClip(const std::string& path);  // tries path, then .ogg, .wav, .mp3
+    // Tries path, then .ogg, .wav, .mp3; the length comes from the file's header.
+    ClipRef LoadClip(const std::string& path);
+    std::string FindClipFile(const std::string& path) const;  // "" when there is none
     void SetAudio(IAudioBackend* audio) { audio_ = audio; }
 
     // Reads an SVG's width and height (or viewBox) in user units; false when it has none.
     static bool ReadSvgSize(const std::string& text, Vec2& size);
+    // A picture file's size in world units; false with the reason. Safe on any thread.
+    static bool ReadSpriteFile(const std::string& fullPath, Vec2& worldSize, std::string& problem);
 
 private:
     std::string root_ = "assets";

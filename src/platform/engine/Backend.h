@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/Math.h"
@@ -17,6 +18,14 @@ struct ScreenQuad {
 };
 
 enum class TextAlign { Left, Center, Right };
+
+// A picture a scene is about to show, and how many pixels it will cover.
+struct SpriteWant {
+    std::string path;      // as the scene names it, for messages
+    std::string fullPath;  // the file
+    Vec2 size;             // world units
+    Vec2 onScreen;         // pixels
+};
 
 class IRenderer {
 public:
@@ -33,13 +42,19 @@ public:
     virtual void DrawText(const std::string& text, float pixelHeight, Vec2 anchor, Color color, TextAlign align) = 0;
     virtual void EndFrame() = 0;                                  // present
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;  // the last frame drawn
+    // Makes these pictures ready in the background, so a scene that shows them later binds
+    // ready textures. Never waits.
+    virtual void Prepare(const std::vector<SpriteWant>& wants) { (void)wants; }
 };
 
 class IAudioBackend {
 public:
     virtual ~IAudioBackend() = default;
-    // Decodes a file; false if it cannot be read. Fills length and backendId.
+    // Makes a clip playable and fills its backendId; its length is already known from the
+    // file's header. False if it cannot be used.
     virtual bool Load(AudioClip& clip) = 0;
+    // Decodes these files in the background, ahead of the loads that will want them.
+    virtual void Prepare(const std::vector<std::string>& files) { (void)files; }
     virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;  // a voice id, or -1
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;

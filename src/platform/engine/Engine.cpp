@@ -1,8 +1,10 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Render.h"
@@ -24,7 +26,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_en
 
 Engine::~Engine() {
     sequences_.StopEverything();
-    for (auto& o : objects_) o->destroyed_ = true;
+    for (auto& o : objects_) o->destroyed_ = true, o->activeInHierarchy_ = false;
     for (auto& o : objects_)
         for (auto& c : o->components_) c->OnDestroy();
     objects_.clear();
@@ -43,6 +45,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
+        o->RefreshActive();
     }
     return o;
 }
@@ -55,6 +58,7 @@ void Engine::Destroy(GameObject* object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroyed_ = true;
+        o->activeInHierarchy_ = false;
         for (auto& c : o->components_) sequences_.StopAll(c.get()), sequences_.CancelInvoke(c.get(), "");
         for (GameObject* c : o->children_) stack.push_back(c);
     }
@@ -167,6 +171,51 @@ void Engine::RemoveDestroyed() {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
                    objects_.end());
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+}
+
+// ---- preparing what is about to be shown ----
+
+namespace {
+void CollectSprites(const FieldType& t, void* p, std::vector<const SpriteAsset*>& out) {
+    switch (t.kind) {
+        case FieldKind::Sprite:
+            if (auto& s = *static_cast<SpriteRef*>(p)) out.push_back(s.get());
+            break;
+        case FieldKind::List:
+            for (std::size_t i = 0, n = t.size(p); i < n; ++i) CollectSprites(*t.element, t.at(p, i), out);
+            break;
+        case FieldKind::Struct: {
+            FieldList inner;
+            t.fields(p, inner);
+            for (const Field& f : inner.Fields()) CollectSprites(*f.type, f.ptr, out);
+            break;
+        }
+        default: break;
+    }
+}
+}  // namespace
+
+void Engine::PrepareToShow(GameObject* root) {
+    if (!root || !renderer_) return;
+    Camera* cam = MainCamera();
+    float ppu = cam ? cam->PixelsPerUnit() : static_cast<float>(ScreenHeight()) * 0.5f;
+    std::vector<SpriteWant> wants;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        Vec3 scale = o->transform.LossyScale();
+        for (auto& c : o->components_) {
+            std::vector<const SpriteAsset*> sprites;
+            FieldList list = FieldsOf(*c);
+            for (const Field& f : list.Fields()) CollectSprites(*f.type, f.ptr, sprites);
+            for (const SpriteAsset* s : sprites)
+                wants.push_back({s->path, s->fullPath, s->size,
+                                 {s->size.x * std::fabs(scale.x) * ppu, s->size.y * std::fabs(scale.y) * ppu}});
+        }
+        for (GameObject* ch : o->children_) stack.push_back(ch);
+    }
+    renderer_->Prepare(wants);
 }
 
 // ---- the frame ----
@@ -311,9 +360,10 @@ void Engine::Frame(float dt, double realNow) {
     double real = realNow >= 0 ? realNow : Time::RealtimeSinceStartup() + dt;
     Time::SetReal(real);
     for (std::size_t i = 0; i < frameStartHooks_.size(); ++i) {
-        auto hook = frameStartHooks_[i].second;  // a hook may add or remove hooks
+        auto hook = frameStartHooks_[i].second;  // a copy: a hook may add or remove hooks
         hook(dt);
     }
+    scenes_.PollPreparation();
     NoteViewChange();
     RouteToOverlays();
     if (paused_) {
@@ -340,7 +390,7 @@ void Engine::Frame(float dt, double realNow) {
     n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
+        if (c && c->started_ && c->updates_ && c->IsActiveAndEnabled()) c->Update();
     }
 
     sequences_.Tick(Time::Now(), Time::FrameCount());
@@ -359,7 +409,7 @@ void Engine::RunGui() {
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->IsActiveAndEnabled()) c->OnGUI();
+        if (c && c->drawsGui_ && c->IsActiveAndEnabled()) c->OnGUI();
     }
     gui_->EndFrame();
 }

@@ -98,6 +98,11 @@ public:
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
 
+    // Has the renderer make ready, in the background, every picture under `root` (inactive
+    // ones too, and those in components' sprite fields), for a screen about to be switched on.
+    // Changes nothing the game sees.
+    void PrepareToShow(GameObject* root);
+
     // Backends.
     void SetRenderer(IRenderer* r) { renderer_ = r; }
     IRenderer* Renderer() const { return renderer_; }

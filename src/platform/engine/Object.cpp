@@ -61,6 +61,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     owner_.parent_ = newParent;
     if (newParent) newParent->children_.push_back(&owner_);
+    owner_.RefreshActive();
 
     if (worldPositionStays) {
         SetRotation(worldRot);
@@ -101,16 +102,18 @@ GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engi
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return !destroyed_;
+void GameObject::RefreshActive() {
+    bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (GameObject* c : children_) c->RefreshActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActive();
     PropagateActive(wasActive);
 }
 

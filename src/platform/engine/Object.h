@@ -88,7 +88,8 @@ public:
     Engine& engine() const { return engine_; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date on every change below, since every frame asks it of every component.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     GameObject* Parent() const { return parent_; }
@@ -132,14 +133,22 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> c);
     void PropagateActive(bool wasActive);
+    void RefreshActive();  // this subtree's activeInHierarchy_ after a change above it
 
     Engine& engine_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Asset paths a component loads in code rather than through its fields.
+struct CodeAssets {
+    std::vector<std::string> sprites;
+    std::vector<std::string> clips;
 };
 
 class Component {
@@ -154,11 +163,15 @@ public:
 
     // The component's authored fields, declared once in order: f("name", member); ...
     virtual void Fields(FieldList&) {}
+    // What it will load by path once it runs, so a scene can be prepared before it is shown.
+    // Called on an unattached instance, possibly on another thread: constants only.
+    virtual void AssetsLoadedInCode(CodeAssets&) const {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The default does nothing, and the frame loop then leaves the component out of its updates.
+    virtual void Update() { updates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnPointerDown() {}
@@ -168,7 +181,8 @@ public:
     // The screen's size or the safe area changed (Engine::SetSafeArea): what lays itself out
     // by the view does it again.
     virtual void OnViewChanged() {}
-    virtual void OnGUI() {}
+    // The default draws nothing, and the GUI pass then leaves the component out.
+    virtual void OnGUI() { drawsGui_ = false; }
 
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const { return object_->transform; }
@@ -208,6 +222,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool updates_ = true;         // false once the default Update has run
+    bool drawsGui_ = true;        // false once the default OnGUI has run
     std::string typeName_;
     std::map<std::string, MessageHandler, std::less<>> messages_;
 };

@@ -297,7 +297,7 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 class PathResolver {
 public:
-    PathResolver(const Plans& roots, const Engine& engine) : roots_(roots), engine_(engine) {}
+    PathResolver(const Plans& roots, const Engine* engine) : roots_(roots), engine_(engine) {}
 
     // Absolute paths prefer the files being loaded: a scene means its own objects even when an
     // object that survived the last load has the same name.
@@ -319,7 +319,7 @@ public:
                          " objects match it");
         if (current.size() == 1) return {current[0], nullptr};
         if (!relative)
-            if (GameObject* o = engine_.Find(path)) return {nullptr, o};
+            if (GameObject* o = engine_ ? engine_->Find(path) : nullptr) return {nullptr, o};
         Fail(at, "no object at path " + Quote(path) + (relative ? " from " + Quote(PlanPath(from)) : ""));
     }
 
@@ -349,7 +349,7 @@ private:
     }
 
     const Plans& roots_;
-    const Engine& engine_;
+    const Engine* engine_;
 };
 
 // Names of the registered component types a reference field takes, for messages.
@@ -364,15 +364,26 @@ std::string AcceptedTypes(const FieldType& t) {
     return "a component of type " + JoinNames(names);
 }
 
-enum class Pass { Check, Build };
+// Scan reads only which pictures and sounds the files name, touching neither references nor
+// the engine, so it may run on any thread.
+enum class Pass { Check, Build, Scan };
+
+// A scan's findings: each asset path with the world scale of the object that names it.
+struct AssetCollector {
+    std::vector<SceneSprite>* sprites;
+    std::vector<std::string>* clips;
+    Vec2 scale;
+    bool shown;
+};
 
 // Writes one field's value from JSON. The check pass writes into the probe (so lists and
 // structs have somewhere to go) and only checks assets and references; the build pass writes
 // into the real component, loads assets and sets references to the built objects.
 class FieldWriter {
 public:
-    FieldWriter(const PathResolver& paths, Assets& assets, const ObjectPlan& holder, Pass pass)
-        : paths_(paths), assets_(assets), holder_(holder), pass_(pass) {}
+    FieldWriter(const PathResolver& paths, Assets& assets, const ObjectPlan& holder, Pass pass,
+                const AssetCollector* found = nullptr)
+        : paths_(paths), assets_(assets), holder_(holder), pass_(pass), found_(found) {}
 
     void Write(const json& v, const FieldType& t, void* p, const Where& at) const {
         switch (t.kind) {
@@ -433,7 +444,13 @@ private:
         bool sprite = kind == FieldKind::Sprite;
         if (!v.is_null() && !(v.is_string() && !v.get_ref<const std::string&>().empty()))
             Expected(at, sprite ? "a sprite path or null" : "a sound clip path or null", v);
-        if (pass_ == Pass::Check) return;
+        if (pass_ == Pass::Scan && found_ && v.is_string()) {
+            if (sprite)
+                found_->sprites->push_back({v.get<std::string>(), found_->scale, found_->shown});
+            else
+                found_->clips->push_back(v.get<std::string>());
+        }
+        if (pass_ != Pass::Build) return;
         std::string path = v.is_null() ? "" : v.get<std::string>();
         if (sprite)
             *static_cast<SpriteRef*>(p) = path.empty() ? nullptr : assets_.LoadSprite(path);
@@ -444,6 +461,7 @@ private:
     void WriteReference(const json& v, const FieldType& t, void* p, const Where& at) const {
         if (!v.is_null() && !(v.is_string() && !v.get_ref<const std::string&>().empty()))
             Expected(at, "an object path (\"Root/Child\", \"./Child\", \"../Sibling\") or null", v);
+        if (pass_ == Pass::Scan) return;
         GameObject* object = nullptr;
         Component* component = nullptr;
         if (!v.is_null()) {
@@ -452,7 +470,7 @@ private:
             object = target.plan ? target.plan->built : target.existing;
             if (t.kind == FieldKind::Component) component = ComponentOn(target, t, path, at);
         }
-        if (pass_ == Pass::Check) return;
+        if (pass_ != Pass::Build) return;
         if (t.kind == FieldKind::Object) *static_cast<GameObject**>(p) = object;
         if (t.kind == FieldKind::Transform) *static_cast<Transform**>(p) = object ? &object->transform : nullptr;
         if (t.kind == FieldKind::Component) t.setComponent(p, component);
@@ -497,6 +515,7 @@ private:
     Assets& assets_;
     const ObjectPlan& holder_;
     Pass pass_;
+    const AssetCollector* found_;
 };
 
 // ---- parsing ----
@@ -537,7 +556,33 @@ std::string Key(const fs::path& p) {
 
 class Loading {
 public:
-    explicit Loading(Engine& engine) : engine_(engine), paths_(roots_, engine) {}
+    explicit Loading(Engine& engine) : engine_(&engine), assets_(engine.assets()), paths_(roots_, &engine) {}
+    // For a scan: no engine, only its assets' folders.
+    explicit Loading(Assets& assets) : engine_(nullptr), assets_(assets), paths_(roots_, nullptr) {}
+
+    SceneAssets Scan(const std::string& display) {
+        SceneAssets out;
+        try {
+            ReadRoot(display, nullptr);
+            ForEach(roots_, [&](ObjectPlan& o) {
+                AssetCollector found{&out.sprites, &out.clips, WorldScale(o), ShownAtStart(o)};
+                for (ComponentPlan& c : o.components) {
+                    FieldList list = FieldsOf(*c.probe);
+                    FieldWriter(paths_, assets_, o, Pass::Scan, &found).WriteFields(c.fields, list, c.type);
+                    CodeAssets code;
+                    c.probe->AssetsLoadedInCode(code);
+                    for (std::string& p : code.sprites) out.sprites.push_back({std::move(p), found.scale, found.shown});
+                    for (std::string& p : code.clips) out.clips.push_back(std::move(p));
+                }
+            });
+            out.ok = true;
+        } catch (const SceneError& e) {
+            out.error = e.message;
+        } catch (const std::exception& e) {
+            out.error = display + ": " + e.what();
+        }
+        return out;
+    }
 
     SceneLoadResult Run(const std::string& display, const std::string* text) {
         SceneLoadResult result;
@@ -560,7 +605,7 @@ private:
     void ReadRoot(const std::string& display, const std::string* text) {
         auto file = std::make_unique<SceneFile>();
         file->display = display;
-        file->disk = engine_.assets().Resolve(display);
+        file->disk = assets_.Resolve(display);
         std::string content;
         if (text) {
             content = *text;
@@ -766,7 +811,7 @@ private:
     void FillFields(ComponentPlan& c, const ObjectPlan& holder, Pass pass) {
         Component& target = pass == Pass::Check ? *c.probe : *c.built;
         FieldList list = FieldsOf(target);
-        FieldWriter(paths_, engine_.assets(), holder, pass).WriteFields(c.fields, list, c.type);
+        FieldWriter(paths_, assets_, holder, pass).WriteFields(c.fields, list, c.type);
     }
 
     void Check() {
@@ -792,7 +837,7 @@ private:
     // -- the build pass: nothing here can fail on the files' content --
 
     std::vector<GameObject*> Build() {
-        engine_.BeginBuild();
+        engine_->BeginBuild();
         std::vector<GameObject*> built;
         try {
             for (auto& r : roots_) built.push_back(Create(*r, nullptr));
@@ -800,16 +845,16 @@ private:
                 for (ComponentPlan& c : o.components) FillFields(c, o, Pass::Build);
             });
         } catch (...) {
-            for (GameObject* o : built) engine_.Destroy(o);
-            engine_.EndBuild({});
+            for (GameObject* o : built) engine_->Destroy(o);
+            engine_->EndBuild({});
             throw;
         }
-        engine_.EndBuild(built);
+        engine_->EndBuild(built);
         return built;
     }
 
     GameObject* Create(ObjectPlan& p, GameObject* parent) {
-        GameObject* o = engine_.CreateObject(p.name, parent);
+        GameObject* o = engine_->CreateObject(p.name, parent);
         p.built = o;
         o->tag = p.tag;
         // Before any component exists, so nothing is told about it.
@@ -826,7 +871,20 @@ private:
         return o;
     }
 
-    Engine& engine_;
+    static bool ShownAtStart(const ObjectPlan& o) {
+        for (const ObjectPlan* p = &o; p; p = p->parent)
+            if (!p->active) return false;
+        return true;
+    }
+
+    static Vec2 WorldScale(const ObjectPlan& o) {
+        Vec2 s{1, 1};
+        for (const ObjectPlan* p = &o; p; p = p->parent) s = {s.x * std::fabs(p->scale.x), s.y * std::fabs(p->scale.y)};
+        return s;
+    }
+
+    Engine* engine_;
+    Assets& assets_;
     Plans roots_;
     PathResolver paths_;
     std::map<std::string, std::unique_ptr<SceneFile>> files_;
@@ -836,6 +894,8 @@ private:
 }  // namespace
 
 SceneLoadResult SceneLoader::LoadFile(const std::string& path) { return Loading(engine_).Run(path, nullptr); }
+
+SceneAssets SceneLoader::ListAssets(Assets& assets, const std::string& path) { return Loading(assets).Scan(path); }
 
 SceneLoadResult SceneLoader::LoadText(const std::string& text, const std::string& virtualPath) {
     return Loading(engine_).Run(virtualPath, &text);

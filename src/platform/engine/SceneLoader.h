@@ -32,10 +32,28 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Math.h"
+
 namespace engine {
 
+class Assets;
 class Engine;
 class GameObject;
+
+// What a scene shows and plays, found without building it: every sprite path a field names,
+// with the world scale of the object naming it, every clip path, and what components load in
+// code. Paths may repeat.
+struct SceneSprite {
+    std::string path;
+    Vec2 scale;
+    bool shown = true;  // on an object active in the files' hierarchy: seen as the scene opens
+};
+struct SceneAssets {
+    bool ok = false;
+    std::string error;
+    std::vector<SceneSprite> sprites;
+    std::vector<std::string> clips;
+};
 
 struct SceneLoadResult {
     bool ok = false;
@@ -50,6 +68,9 @@ public:
     SceneLoadResult LoadFile(const std::string& path);
     // Text as if it were the file `virtualPath` (includes resolve beside it).
     SceneLoadResult LoadText(const std::string& text, const std::string& virtualPath = "<text>");
+    // Reads the files only (never the engine's objects), so it may run on a worker thread while
+    // the main thread plays; `assets` gives the folders and must not change meanwhile.
+    static SceneAssets ListAssets(Assets& assets, const std::string& path);
 
 private:
     Engine& engine_;

@@ -1,7 +1,9 @@
 #include "platform/engine/SceneManager.h"
 
 #include <filesystem>
+#include <set>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneLoader.h"
@@ -47,7 +49,45 @@ bool SceneManager::LoadNow(int buildIndex) {
         return false;
     }
     active_ = buildIndex;
+    ++loads_;
     return true;
+}
+
+SceneManager::~SceneManager() {
+    for (auto& j : jobs_) j.Get();
+}
+
+void SceneManager::Prepare(int buildIndex) {
+    auto it = scenes_.find(buildIndex);
+    if (it == scenes_.end()) return;
+    jobs_.push_back(WorkerPool::Shared().Run([&assets = engine_.assets(), path = it->second] {
+        Found found;
+        SceneAssets listed = SceneLoader::ListAssets(assets, path);
+        std::set<std::pair<std::string, std::pair<float, float>>> seen;
+        for (const SceneSprite& s : listed.sprites) {
+            if (!s.shown || !seen.insert({s.path, {s.scale.x, s.scale.y}}).second) continue;
+            std::string full = assets.Resolve(s.path), problem;
+            Vec2 size;
+            if (Assets::ReadSpriteFile(full, size, problem)) found.sprites.push_back({s.path, full, size, s.scale});
+        }
+        std::set<std::string> clips;
+        for (const std::string& c : listed.clips)
+            if (std::string file = assets.FindClipFile(c); !file.empty() && clips.insert(file).second)
+                found.clipFiles.push_back(file);
+        return found;
+    }));
+}
+
+void SceneManager::PollPreparation() {
+    while (!jobs_.empty() && jobs_.front().Ready()) {
+        Found found = jobs_.front().Get();
+        jobs_.erase(jobs_.begin());
+        Camera* cam = engine_.MainCamera();
+        float ppu = cam ? cam->PixelsPerUnit() : static_cast<float>(engine_.ScreenHeight()) * 0.5f;
+        for (SpriteWant& w : found.sprites) w.onScreen = {w.size.x * w.onScreen.x * ppu, w.size.y * w.onScreen.y * ppu};
+        if (IRenderer* r = engine_.Renderer()) r->Prepare(found.sprites);
+        if (IAudioBackend* a = engine_.Audio()) a->Prepare(found.clipFiles);
+    }
 }
 
 }  // namespace engine

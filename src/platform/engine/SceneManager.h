@@ -5,6 +5,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
+
+#include "platform/engine/Backend.h"
+#include "platform/engine/WorkerPool.h"
 
 namespace engine {
 
@@ -13,6 +17,9 @@ class Engine;
 class SceneManager {
 public:
     explicit SceneManager(Engine& engine) : engine_(engine) {}
+    ~SceneManager();  // waits for a preparation under way
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
 
     void Register(int buildIndex, std::string path);
     bool Has(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
@@ -28,12 +35,28 @@ public:
     bool ApplyPending();
     // Loads at once (start-up and tests); false and an error in the log if the scene is bad.
     bool LoadNow(int buildIndex);
+    int LoadCount() const { return loads_; }
+
+    // Reads a scene's files on a worker thread and, once read, has the renderer and the audio
+    // backend make ready in the background the pictures it shows as it opens and every sound
+    // it names, so that loading it later only binds what is ready. Screens that start switched
+    // off are left for Engine::PrepareToShow. Changes nothing the game sees.
+    void Prepare(int buildIndex);
+    // Hands a finished read to the backends; the frame loop calls it.
+    void PollPreparation();
+    bool Preparing() const { return !jobs_.empty(); }
 
 private:
     Engine& engine_;
     std::map<int, std::string> scenes_;
+    struct Found {
+        std::vector<SpriteWant> sprites;  // onScreen holds the world scale until the camera is known
+        std::vector<std::string> clipFiles;
+    };
+    std::vector<Job<Found>> jobs_;
     int active_ = -1;
     int pending_ = -1;
+    int loads_ = 0;
 };
 
 }  // namespace engine

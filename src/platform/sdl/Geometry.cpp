@@ -14,33 +14,85 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(engine::Clamp01(s
 engine::Vec2 Sub(engine::Vec2 a, engine::Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 float Dot(engine::Vec2 a, engine::Vec2 b) { return a.x * b.x + a.y * b.y; }
 
-// An upright picture goes through SDL_RenderCopyEx, which clips and blits it safely. The
-// software renderer's triangle fill overflows on large triangles, so those are drawn only for
-// turned or squashed pictures, and then as a grid of small ones.
+// The texels of (u0, v0)-(u1, v1), with the flips that swapped coordinates ask for.
+bool SourceRect(SDL_Texture* texture, engine::Vec2 uv0, engine::Vec2 uv1, SDL_Rect& src, int& flip) {
+    if (uv0.x > uv1.x) { std::swap(uv0.x, uv1.x); flip ^= SDL_FLIP_HORIZONTAL; }
+    if (uv0.y > uv1.y) { std::swap(uv0.y, uv1.y); flip ^= SDL_FLIP_VERTICAL; }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    src = {static_cast<int>(std::lround(uv0.x * static_cast<float>(tw))),
+           static_cast<int>(std::lround(uv0.y * static_cast<float>(th))),
+           static_cast<int>(std::lround((uv1.x - uv0.x) * static_cast<float>(tw))),
+           static_cast<int>(std::lround((uv1.y - uv0.y) * static_cast<float>(th)))};
+    return src.w > 0 && src.h > 0;
+}
+
+// Only a change is passed on: the software renderer picks its blitter again after every one.
+void Tint(SDL_Texture* texture, SDL_Color color) {
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    if (r != color.r || g != color.g || b != color.b) SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    if (a != color.a) SDL_SetTextureAlphaMod(texture, color.a);
+}
+
+bool Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+          int flip, SDL_Color color, bool wholePixels) {
+    Tint(texture, color);
+    bool ok;
+    // Drawn at its own size, a picture maps texel to pixel: on whole pixels the software
+    // renderer copies it straight instead of resampling it.
+    if (angle == 0.0 && std::fabs(dst.w - static_cast<float>(src.w)) < 1.0f && std::fabs(dst.h - static_cast<float>(src.h)) < 1.0f) {
+        float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
+        SDL_FRect exact{cx - static_cast<float>(src.w) * 0.5f, cy - static_cast<float>(src.h) * 0.5f,
+                        static_cast<float>(src.w), static_cast<float>(src.h)};
+        if (wholePixels) {
+            SDL_Rect snapped{static_cast<int>(std::lround(exact.x)), static_cast<int>(std::lround(exact.y)), src.w, src.h};
+            ok = SDL_RenderCopyEx(renderer, texture, &src, &snapped, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+        } else {
+            ok = SDL_RenderCopyExF(renderer, texture, &src, &exact, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+        }
+    } else {
+        ok = SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+    }
+    return ok;
+}
+
+// An upright picture goes through SDL_RenderCopyEx, which clips and blits it safely.
 bool DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const engine::ScreenQuad& q, SDL_Color color,
-                 engine::Vec2 uv0, engine::Vec2 uv1) {
+                 engine::Vec2 uv0, engine::Vec2 uv1, bool wholePixels) {
     float left = std::min(q.p[0].x, q.p[1].x), right = std::max(q.p[0].x, q.p[1].x);
     float top = std::min(q.p[0].y, q.p[3].y), bottom = std::max(q.p[0].y, q.p[3].y);
     if (right - left < 0.5f || bottom - top < 0.5f) return true;
     int flip = SDL_FLIP_NONE;
     if (q.p[1].x < q.p[0].x) flip ^= SDL_FLIP_HORIZONTAL;
     if (q.p[3].y < q.p[0].y) flip ^= SDL_FLIP_VERTICAL;
-    if (uv0.x > uv1.x) { std::swap(uv0.x, uv1.x); flip ^= SDL_FLIP_HORIZONTAL; }
-    if (uv0.y > uv1.y) { std::swap(uv0.y, uv1.y); flip ^= SDL_FLIP_VERTICAL; }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(uv0.x * static_cast<float>(tw))),
-                 static_cast<int>(std::lround(uv0.y * static_cast<float>(th))),
-                 static_cast<int>(std::lround((uv1.x - uv0.x) * static_cast<float>(tw))),
-                 static_cast<int>(std::lround((uv1.y - uv0.y) * static_cast<float>(th)))};
-    if (src.w <= 0 || src.h <= 0) return true;
-    SDL_FRect dst{left, top, right - left, bottom - top};
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    bool ok = SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    return ok;
+    SDL_Rect src;
+    if (!SourceRect(texture, uv0, uv1, src, flip)) return true;
+    return Copy(renderer, texture, src, {left, top, right - left, bottom - top}, 0.0, flip, color, wholePixels);
+}
+
+// A turned (or squashed) rectangle is a rotated copy too: SDL's software renderer rotates a
+// picture far faster than it fills textured triangles. A sheared quad is not a rectangle.
+bool DrawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const engine::ScreenQuad& q, SDL_Color color,
+                engine::Vec2 uv0, engine::Vec2 uv1, bool& drawn) {
+    engine::Vec2 across = Sub(q.p[1], q.p[0]), down = Sub(q.p[3], q.p[0]);
+    float w = std::sqrt(Dot(across, across)), h = std::sqrt(Dot(down, down));
+    drawn = false;
+    if (w < 0.5f || h < 0.5f) return drawn = true;
+    engine::Vec2 far = Sub(q.p[2], q.p[0]);
+    bool rectangle = std::fabs(Dot(across, down)) < 1e-3f * w * h &&
+                     std::fabs(far.x - across.x - down.x) < 0.05f && std::fabs(far.y - across.y - down.y) < 0.05f;
+    if (!rectangle) return true;
+    int flip = SDL_FLIP_NONE;
+    // Screen y points down: an unmirrored picture has `down` clockwise from `across`.
+    if (across.x * down.y - across.y * down.x < 0) flip ^= SDL_FLIP_VERTICAL;
+    SDL_Rect src;
+    drawn = true;
+    if (!SourceRect(texture, uv0, uv1, src, flip)) return true;
+    double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+    float cx = q.p[0].x + (across.x + down.x) * 0.5f, cy = q.p[0].y + (across.y + down.y) * 0.5f;
+    return Copy(renderer, texture, src, {cx - w * 0.5f, cy - h * 0.5f, w, h}, angle, flip, color, false);
 }
 
 // Cuts a convex polygon to the viewport, so no triangle reaches outside it: SDL's software
@@ -86,19 +138,25 @@ std::vector<SDL_Vertex> ClipToViewport(std::vector<SDL_Vertex> poly, float w, fl
 SDL_Color ToSdlColor(engine::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 bool DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const engine::ScreenQuad& quad, SDL_Color color,
-                      engine::Vec2 uv0, engine::Vec2 uv1) {
+                      engine::Vec2 uv0, engine::Vec2 uv1, bool wholePixels) {
     if (color.a == 0) return true;
     for (const engine::Vec2& p : quad.p)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
 
     bool upright = std::fabs(quad.p[0].y - quad.p[1].y) < 0.01f && std::fabs(quad.p[0].x - quad.p[3].x) < 0.01f &&
                    std::fabs(quad.p[2].y - quad.p[3].y) < 0.01f && std::fabs(quad.p[1].x - quad.p[2].x) < 0.01f;
-    if (upright && texture) return DrawUpright(renderer, texture, quad, color, uv0, uv1);
+    if (upright && texture) return DrawUpright(renderer, texture, quad, color, uv0, uv1, wholePixels);
+    if (texture) {
+        bool drawn = false;
+        bool ok = DrawTurned(renderer, texture, quad, color, uv0, uv1, drawn);
+        if (drawn) return ok;
+    }
 
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     float mu = 0, mv = 0;
     if (texture) {
+        Tint(texture, {255, 255, 255, 255});  // the vertices carry the colour
         // Keep samples half a texel inside the picture: the software renderer reads past the
         // last texel for a coordinate of exactly 1.
         int tw = 1, th = 1;

@@ -41,19 +41,17 @@ void PopButtonLook() {
     ImGui::PopStyleColor(5);
 }
 
-ImFont* AddFont(ImFontAtlas& atlas, const std::string& file, float pixels) {
+// ImGui asserts on a missing file, so it is checked first ("" for none).
+std::string FontFile(const std::string& file) {
     std::error_code ec;
-    // ImGui asserts on a missing file, so it is checked here first.
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        engine::Log::Warning("GUI font " + file + " not found; using ImGui's built-in font");
-        return nullptr;
-    }
-    return atlas.AddFontFromFileTTF(file.c_str(), pixels);
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+    engine::Log::Warning("GUI font " + file + " not found; using ImGui's built-in font");
+    return {};
 }
 }  // namespace
 
 GuiLayer::GuiLayer(engine::Engine& engine, Renderer& renderer, SDL_Window* window, const std::string& fontDir)
-    : engine_(engine), renderer_(renderer), window_(window), inspector_(std::make_unique<Inspector>(engine)) {
+    : engine_(engine), renderer_(renderer), window_(window), fontDir_(fontDir), inspector_(std::make_unique<Inspector>(engine)) {
     IMGUI_CHECKVERSION();
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
@@ -64,7 +62,6 @@ GuiLayer::GuiLayer(engine::Engine& engine, Renderer& renderer, SDL_Window* windo
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     ImGui::StyleColorsDark();
     ImGui::GetStyle().FrameRounding = 8.0f;
-    LoadFonts(fontDir);
     if (window_) ImGui_ImplSDL2_InitForSDLRenderer(window_);
 }
 
@@ -75,21 +72,18 @@ GuiLayer::~GuiLayer() {
     if (fontTexture_) SDL_DestroyTexture(fontTexture_);
 }
 
-void GuiLayer::LoadFonts(const std::string& fontDir) {
-    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+// The atlas is built when the GUI is first drawn: a run that never draws never needs it.
+void GuiLayer::LoadFonts() {
+    if (fontsLoaded_) return;
+    fontsLoaded_ = true;
+    ImGuiIO& io = ImGui::GetIO();
+    ImFontAtlas& atlas = *io.Fonts;
     float scale = std::clamp(static_cast<float>(renderer_.Height()) / 720.0f, 1.0f, 3.0f);
-    ImFont* regular = AddFont(atlas, fontDir + "/DejaVuSans.ttf", kInspectorPixels * scale);
-    if (!regular) regular = atlas.AddFontDefault();
-    bold_ = AddFont(atlas, fontDir + "/DejaVuSans-Bold.ttf", kBoldPixels);
-    if (!bold_) bold_ = regular;
-    ImGui::GetIO().FontDefault = regular;
-}
-
-// At the first frame drawn, not at start-up: rasterising the glyphs is a start's dearest part
-// after the scene, and a headless run that draws nothing never needs them.
-void GuiLayer::BuildFontTexture() {
-    fontBuilt_ = true;
-    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    std::string regularFile = FontFile(fontDir_ + "/DejaVuSans.ttf"), boldFile = FontFile(fontDir_ + "/DejaVuSans-Bold.ttf");
+    ImFont* regular = regularFile.empty() ? atlas.AddFontDefault()
+                                          : atlas.AddFontFromFileTTF(regularFile.c_str(), kInspectorPixels * scale);
+    bold_ = boldFile.empty() ? regular : atlas.AddFontFromFileTTF(boldFile.c_str(), kBoldPixels);
+    io.FontDefault = regular;
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
     atlas.GetTexDataAsRGBA32(&pixels, &w, &h);
@@ -147,7 +141,7 @@ void GuiLayer::BeginFrame() {
     inFrame_ = false;
     if (renderer_.Width() <= 0 || renderer_.Height() <= 0) return;
     ImGui::SetCurrentContext(context_);
-    if (!fontBuilt_) BuildFontTexture();
+    LoadFonts();
     if (window_) ImGui_ImplSDL2_NewFrame();
     FeedDisplayAndPointer();
     ImGui::NewFrame();

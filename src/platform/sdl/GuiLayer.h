@@ -54,8 +54,7 @@ private:
         float x, y, w, h;
         bool Contains(engine::Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
     };
-    void LoadFonts(const std::string& fontDir);
-    void BuildFontTexture();
+    void LoadFonts();
     void FeedDisplayAndPointer();
 
     engine::Engine& engine_;
@@ -63,8 +62,9 @@ private:
     SDL_Window* window_;
     ImGuiContext* context_ = nullptr;
     SDL_Texture* fontTexture_ = nullptr;
-    bool fontBuilt_ = false;
     ImFont* bold_ = nullptr;
+    std::string fontDir_;
+    bool fontsLoaded_ = false;
     std::unique_ptr<Inspector> inspector_;
     bool inspectorVisible_ = false;
     bool inFrame_ = false;

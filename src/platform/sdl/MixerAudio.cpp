@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/engine/Log.h"
+
 namespace sdlback {
 
 namespace {
@@ -14,32 +16,76 @@ static_assert(MixerDevice::kChannels <= (1 << kChannelBits));
 int MixVolume(float v) { return static_cast<int>(std::lround(engine::Clamp01(v) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-std::unique_ptr<MixerAudio> MixerAudio::Open(std::string& error) {
-    std::unique_ptr<MixerDevice> device = MixerDevice::Open(false, error);
-    if (!device) return nullptr;
-    return std::unique_ptr<MixerAudio>(new MixerAudio(std::move(device)));
+MixerAudio::MixerAudio(engine::WorkerPool& pool) : pool_(pool), plays_(MixerDevice::kChannels, 0) {
+    open_ = pool_.Run([] {
+        Opening o;
+        o.device = MixerDevice::Open(o.error).release();
+        return o;
+    });
 }
 
-MixerAudio::MixerAudio(std::unique_ptr<MixerDevice> device)
-    : device_(std::move(device)), plays_(MixerDevice::kChannels, 0) {}
-
 MixerAudio::~MixerAudio() {
-    Mix_HaltChannel(-1);
-    for (Mix_Chunk* c : chunks_) Mix_FreeChunk(c);
+    cancelled_->store(true);
+    MixerDevice* device = open_.Get().device;
+    if (device) Mix_HaltChannel(-1);
+    for (auto& [file, d] : decodes_)
+        if (Mix_Chunk* c = d.job.Get().chunk) Mix_FreeChunk(c);
+    delete device;
+}
+
+MixerDevice* MixerAudio::Device() const { return open_.Ready() ? open_.Get().device : nullptr; }
+
+bool MixerAudio::Open(std::string& driverOrError) const {
+    const Opening& o = open_.Get();
+    driverOrError = o.device ? o.device->Driver() : o.error;
+    return o.device != nullptr;
+}
+
+MixerAudio::Decode& MixerAudio::DecodeOf(const std::string& file) {
+    auto it = decodes_.find(file);
+    if (it != decodes_.end()) return it->second;
+    Decode& d = decodes_[file];
+    d.job = pool_.Run([open = open_, cancelled = cancelled_, file] {
+        Decoded out;
+        if (cancelled->load()) return out;
+        const MixerDevice* device = open.Get().device;
+        if (!device || cancelled->load()) return out;
+        out.chunk = device->Decode(file);
+        if (!out.chunk) out.error = Mix_GetError();
+        return out;
+    });
+    return d;
+}
+
+bool MixerAudio::DecodeDone(const std::string& file) const {
+    auto it = decodes_.find(file);
+    return it != decodes_.end() && it->second.job.Ready();
+}
+
+void MixerAudio::Prepare(const std::vector<std::string>& files) {
+    for (const std::string& f : files) DecodeOf(f);
 }
 
 bool MixerAudio::Load(engine::AudioClip& clip) {
-    Mix_Chunk* chunk = device_->Decode(clip.fullPath);
-    if (!chunk) return false;
-    clip.length = device_->Seconds(*chunk);
-    clip.backendId = static_cast<std::int64_t>(chunks_.size());
-    chunks_.push_back(chunk);
+    DecodeOf(clip.fullPath);
+    clip.backendId = static_cast<std::int64_t>(clips_.size());
+    clips_.push_back(clip.fullPath);
     return true;
 }
 
 int MixerAudio::Play(const engine::AudioClip& clip, float volume, bool loop) {
-    if (clip.backendId < 0 || clip.backendId >= static_cast<std::int64_t>(chunks_.size())) return -1;
-    int channel = Mix_PlayChannel(-1, chunks_[static_cast<std::size_t>(clip.backendId)], loop ? -1 : 0);
+    if (clip.backendId < 0 || clip.backendId >= static_cast<std::int64_t>(clips_.size())) return -1;
+    Decode& d = DecodeOf(clips_[static_cast<std::size_t>(clip.backendId)]);
+    // Ready long before when the scene was prepared; otherwise this is where it waits.
+    const Decoded& decoded = d.job.Get();
+    Mix_Chunk* chunk = decoded.chunk;
+    if (!chunk) {
+        if (!d.reported && open_.Get().device)
+            engine::Log::Warning("Sound " + clip.path + " could not be decoded (" + clip.fullPath + "): " + decoded.error);
+        d.reported = true;
+        return -1;
+    }
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= MixerDevice::kChannels) return -1;
     Mix_Volume(channel, MixVolume(volume));
     int& plays = plays_[static_cast<std::size_t>(channel)];
@@ -48,7 +94,7 @@ int MixerAudio::Play(const engine::AudioClip& clip, float volume, bool loop) {
 }
 
 int MixerAudio::Channel(int voice) const {
-    if (voice < 0) return -1;
+    if (voice < 0 || !Device()) return -1;
     int channel = voice & ((1 << kChannelBits) - 1);
     if (channel >= MixerDevice::kChannels || plays_[static_cast<std::size_t>(channel)] != (voice >> kChannelBits))
         return -1;
@@ -66,6 +112,7 @@ void MixerAudio::SetVolume(int voice, float volume) {
 }
 
 void MixerAudio::PauseAll(bool paused) {
+    if (!Device()) return;
     if (paused)
         Mix_Pause(-1);
     else

@@ -1,6 +1,7 @@
 #pragma once
-// SDL_mixer opened on a sound device: the real one, or SDL's "dummy" driver, which plays into
-// nothing but still lets the mixer decode files (so clip lengths are known headless too).
+// SDL_mixer opened on the sound device in the format every clip is made in (22050 Hz, mono,
+// 16-bit), so decoding a clip converts nothing; SDL converts to what the hardware wants as it
+// plays.
 
 #include <memory>
 #include <string>
@@ -12,27 +13,22 @@ namespace sdlback {
 class MixerDevice {
 public:
     static constexpr int kChannels = 32;
+    static constexpr int kRate = 22050;
 
     // nullptr and a message when the device cannot be opened.
-    static std::unique_ptr<MixerDevice> Open(bool dummyDriver, std::string& error);
+    static std::unique_ptr<MixerDevice> Open(std::string& error);
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
 
-    // Decodes a whole file into the device's format; nullptr when it cannot be read.
+    // Decodes a whole file into the device's format; nullptr when it cannot be read. Safe on
+    // any thread once the device is open.
     Mix_Chunk* Decode(const std::string& file) const;
-    double Seconds(const Mix_Chunk& chunk) const;  // the decoded length
     const std::string& Driver() const { return driver_; }
 
 private:
     MixerDevice() = default;
-    int frequency_ = 0;
-    int channels_ = 0;
-    int bytesPerSample_ = 0;
     std::string driver_;
 };
-
-// The length of a WAV file read with SDL alone, for when no mixer can be opened at all.
-bool WavSeconds(const std::string& file, double& seconds);
 
 }  // namespace sdlback

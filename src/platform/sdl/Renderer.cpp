@@ -13,6 +13,11 @@
 namespace sdlback {
 
 namespace {
+// Turning finished rasters into textures takes at most this much of a frame.
+constexpr double kUploadSeconds = 0.004;
+// Texture memory kept, in screens of pixels: what a screen and the next need, with the shell.
+constexpr std::size_t kBudgetScreens = 12;
+
 float Distance(engine::Vec2 a, engine::Vec2 b) { return (a - b).Length(); }
 
 // How large the whole picture is on screen: the quad shows only (u0, v0)-(u1, v1) of it.
@@ -76,13 +81,18 @@ void Renderer::Init(SDL_Renderer* renderer, const std::string& fontPath) {
     name_ = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     sprites_ = std::make_unique<SpriteTextures>(renderer_);
+    // Headless frames are what screenshots and tests compare: every picture at its exact size.
+    sprites_->SetWaitForExact(surface_ != nullptr);
+    int w = Width(), h = Height();
+    sprites_->SetBudget(static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4 * kBudgetScreens);
+    wholePixels_ = name_ == "software";
     texts_ = std::make_unique<TextTextures>(renderer_, fontPath);
 }
 
 Renderer::~Renderer() {
     sprites_.reset();
     texts_.reset();
-    if (target_) SDL_DestroyTexture(target_);
+    if (captured_) SDL_FreeSurface(captured_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -101,19 +111,8 @@ int Renderer::Height() const {
     return h;
 }
 
-bool Renderer::PrepareTarget() {
-    int w = Width(), h = Height();
-    if (w <= 0 || h <= 0) return false;
-    int tw = 0, th = 0;
-    if (target_ && SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h) return true;
-    if (target_) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target_) engine::Log::Error(std::string("Frame texture could not be made: ") + SDL_GetError());
-    return target_ != nullptr;
-}
-
 void Renderer::BeginFrame(engine::Color clear) {
-    if (!surface_) SDL_SetRenderTarget(renderer_, PrepareTarget() ? target_ : nullptr);
+    sprites_->Upload(kUploadSeconds);
     SDL_Color c = ToSdlColor(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -122,7 +121,7 @@ void Renderer::BeginFrame(engine::Color clear) {
 void Renderer::DrawSprite(const engine::SpriteAsset& sprite, const engine::ScreenQuad& quad, engine::Color tint,
                           engine::Vec2 uv0, engine::Vec2 uv1) {
     SDL_Texture* t = sprites_->Get(sprite, PictureOnScreen(quad, uv0, uv1), Height());
-    if (t) DrawQuadGeometry(renderer_, t, quad, ToSdlColor(tint), uv0, uv1);
+    if (t) DrawQuadGeometry(renderer_, t, quad, ToSdlColor(tint), uv0, uv1, wholePixels_);
 }
 
 void Renderer::DrawQuad(const engine::ScreenQuad& quad, engine::Color color) {
@@ -148,9 +147,24 @@ void Renderer::EndFrame() {
         SDL_RenderFlush(renderer_);
         return;
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    if (target_) SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    if (capture_) {
+        capture_ = false;
+        capturedAt_ = framesDrawn_;
+        if (captured_) SDL_FreeSurface(captured_);
+        captured_ = ReadBackBuffer();
+        if (!captured_) engine::Log::Warning(std::string("The frame could not be read: ") + SDL_GetError());
+    }
     SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* Renderer::ReadBackBuffer() {
+    int w = Width(), h = Height();
+    SDL_Surface* s = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
 }
 
 SDL_Surface* Renderer::ReadFrame() {
@@ -158,19 +172,7 @@ SDL_Surface* Renderer::ReadFrame() {
         SDL_RenderFlush(renderer_);
         return SDL_DuplicateSurface(surface_);
     }
-    int w = 0, h = 0;
-    if (!target_ || SDL_QueryTexture(target_, nullptr, nullptr, &w, &h) != 0) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, target_);
-    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
-    SDL_SetRenderTarget(renderer_, current);
-    if (rc != 0) {
-        SDL_FreeSurface(s);
-        return nullptr;
-    }
-    return s;
+    return captured_ && capturedAt_ == framesDrawn_ ? SDL_DuplicateSurface(captured_) : nullptr;
 }
 
 bool Renderer::SaveScreenshot(const std::string& pngPath) {

@@ -1,8 +1,8 @@
 #pragma once
-// The engine's renderer over SDL_Renderer, in a window or headless. In a window each frame is
-// drawn into a texture the size of the drawable and then shown, so the last frame can be saved
-// after it was presented. Headless draws with the software renderer into an off-screen
-// surface: no display is needed, and frames are drawn only when someone asks for one.
+// The engine's renderer over SDL_Renderer, in a window or headless. In a window frames are
+// drawn straight into the window; one that is to be saved is read back before it is shown
+// (CaptureNextFrame). Headless draws with the software renderer into an off-screen surface: no
+// display is needed, and frames are drawn only when someone asks for one.
 
 #include <memory>
 #include <string>
@@ -37,10 +37,15 @@ public:
     void DrawText(const std::string& text, float pixelHeight, engine::Vec2 anchor, engine::Color color,
                   engine::TextAlign align) override;
     void EndFrame() override;
+    // Once a frame the game runs, drawn or not, so a run that draws now and then (screenshots)
+    // still lets the pictures it drew long ago go.
+    void Tick() { sprites_->Tick(); }
+    // The last frame drawn; in a window, only one drawn after CaptureNextFrame.
     bool SaveScreenshot(const std::string& pngPath) override;
+    void CaptureNextFrame() { capture_ = true; }
 
-    // Rasterises the pictures a scene is about to show, in parallel (see SpriteTextures).
-    void Prepare(const std::vector<SpriteTextures::Want>& wants) { sprites_->Prepare(wants, Height()); }
+    // Rasterises the pictures a scene is about to show, in the background (see SpriteTextures).
+    void Prepare(const std::vector<engine::SpriteWant>& wants) override { sprites_->Prepare(wants, Height()); }
 
     SDL_Renderer* Handle() const { return renderer_; }
     const std::string& Name() const { return name_; }  // the SDL render driver
@@ -52,15 +57,18 @@ public:
 private:
     Renderer() = default;
     void Init(SDL_Renderer* renderer, const std::string& fontPath);
-    bool PrepareTarget();
+    SDL_Surface* ReadBackBuffer();
     SDL_Surface* ReadFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the headless frame
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* target_ = nullptr;  // the windowed frame
+    SDL_Surface* captured_ = nullptr;  // the windowed frame read back before it was shown
+    std::size_t capturedAt_ = 0;
+    bool capture_ = false;
     std::string name_;
     std::size_t framesDrawn_ = 0;
+    bool wholePixels_ = false;
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<TextTextures> texts_;
 };

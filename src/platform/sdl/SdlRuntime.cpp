@@ -14,6 +14,10 @@ bool SdlRuntime::Start(bool withVideo, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The program handles SIGINT and SIGTERM itself (a stop request the loader honours too).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Software frames go to the window through the system's own framebuffer, not through an
+    // OpenGL texture: without a GPU that texture is drawn by a software GL, a second copy of
+    // every frame and a GL start-up.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_INIT_EVENTS | (withVideo ? SDL_INIT_VIDEO : 0u);
     if (SDL_Init(flags) != 0) {
         error = std::string("SDL could not start: ") + SDL_GetError();

@@ -1,18 +1,30 @@
 #pragma once
-// Sprite pictures as textures. An SVG is rasterised lazily, the first time it is drawn at a
-// size, at the window's pixels per unit (window height / 2) times the sprite's world size,
-// times a power of two that covers how large it is drawn now, so scaled-up art stays crisp and
-// an animated scale reuses a few rasters. PNGs are loaded once at their own size. A scene's
-// pictures can be prepared up front, rasterised in parallel, so its first frame comes quickly.
+// Sprite pictures as textures. An SVG is rasterised at the pixels it covers: the window's
+// pixels per unit (window height / 2) times its world size, times its scale on screen rounded
+// down to a quarter octave, so a texture is never larger than what it covers and an animated
+// scale reuses a few rasters; drawn a little smaller than a raster it has, a picture uses that
+// one. PNGs are loaded once at their own size.
+//
+// Rasters are made on the worker pool: those a scene is about to show ahead of time
+// (Prepare), the rest when first drawn. Finished rasters become textures on the renderer's
+// thread, a few each frame (Upload). A draw needs its exact raster at once only when waiting
+// is asked for (headless runs and screenshots); otherwise, while it is being made, the
+// picture is drawn from another raster of it already there.
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/engine/Assets.h"
+#include "platform/engine/Backend.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/WorkerPool.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -27,37 +39,70 @@ struct RasterSize {
 
 class SpriteTextures {
 public:
-    explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SpriteTextures(SDL_Renderer* renderer, engine::WorkerPool& pool = engine::WorkerPool::Shared());
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    void SetWaitForExact(bool wait) { waitForExact_ = wait; }
+    // Textures beyond this many bytes are let go, those drawn longest ago first; what was drawn
+    // in the last few seconds, or prepared and not shown yet, stays.
+    void SetBudget(std::size_t bytes) { budget_ = bytes; }
+    void SetPrepares(bool on) { prepares_ = on; }  // off: Prepare does nothing (a run that never draws)
 
     // The texture for the whole picture drawn `onScreen` pixels large; nullptr (and one
     // warning) when the file cannot be read.
     SDL_Texture* Get(const engine::SpriteAsset& sprite, engine::Vec2 onScreen, int screenHeight);
 
-    struct Want {
-        const engine::SpriteAsset* sprite;
-        engine::Vec2 onScreen;
-    };
-    // Rasterises what is not cached yet on several threads; the uploads happen on this one.
-    void Prepare(const std::vector<Want>& wants, int screenHeight);
+    // Starts rasterising what is not there yet; never waits.
+    void Prepare(const std::vector<engine::SpriteWant>& wants, int screenHeight);
+    // Makes textures of finished rasters for about `seconds` (at least one, when any is done).
+    void Upload(double seconds);
+    // Every raster asked for so far made into a texture (start-up, tests).
+    void Finish();
+    // Once a frame the game runs, drawn or not: how long ago a texture was drawn is counted in
+    // these. Now and then lets go of textures not drawn for a while whose picture has been drawn
+    // at another size since.
+    void Tick();
+    void Sweep(std::uint64_t frames);
 
     // The raster size of a picture of `worldSize` units drawn `onScreen` pixels large.
     static RasterSize RasterSizeFor(engine::Vec2 worldSize, engine::Vec2 onScreen, int screenHeight);
 
-    std::size_t Count() const { return textures_.size(); }
-    bool Has(const std::string& file, RasterSize size) const { return textures_.count({file, size.w, size.h}) != 0; }
+    std::size_t Count() const;    // textures
+    std::size_t Pending() const;  // rasters not yet textures
+    std::size_t TextureBytes() const { return bytes_; }
+    bool Has(const std::string& file, RasterSize size) const;
     void Clear();  // after the renderer's textures are lost
 
 private:
-    SDL_Texture* LoadBitmap(const std::string& file);
-    void Keep(const engine::SpriteAsset& sprite, RasterSize size, SDL_Surface* surface);
-
     using Key = std::tuple<std::string, int, int>;  // file, raster width, height (0, 0 for PNG)
+    struct Entry {
+        std::string path;  // for messages
+        SDL_Texture* texture = nullptr;
+        engine::Job<SDL_Surface*> raster;
+        std::uint64_t drawnAt = 0;  // or prepared at
+        std::size_t bytes = 0;
+        bool keep = false;  // prepared for a scene: kept until it has been drawn once
+    };
+    Entry& Start(const Key& key, const std::string& path);
+    SDL_Texture* Finish(const Key& key, Entry& e);
+    SDL_Texture* StandIn(const std::string& file) const;  // another raster of the picture
+    Entry* Larger(const std::string& file, RasterSize size);
+    SDL_Texture* LoadBitmap(const engine::SpriteAsset& sprite);
+    void Release(std::map<std::tuple<std::string, int, int>, Entry>::iterator it);
+    void KeepWithinBudget();
+
     SDL_Renderer* renderer_;
-    std::map<Key, SDL_Texture*> textures_;
+    engine::WorkerPool& pool_;
+    std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    std::map<Key, Entry> entries_;
     std::set<std::string> failed_;
+    std::uint64_t frame_ = 1;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = SIZE_MAX;
+    bool waitForExact_ = true;
+    bool prepares_ = true;
 };
 
 }  // namespace sdlback

@@ -112,7 +112,15 @@ def corner_web(p, x0, y0, size, seed, dusty=True):
     angles = [0, 18, 38, 56, 74, 90]
     spokes = [(x0 + size * math.cos(math.radians(a)), y0 + size * math.sin(math.radians(a))) for a in angles]
     if dusty:
-        p.circle(x0, y0, size, p.glow('#BDB5AA', 0.55, 40), sw=0)
+        # the dusty glow only where the canvas shows it, so the web also looks right drawn into a
+        # bigger picture (a house tile)
+        reach_x, reach_y = x0 + math.sqrt(size * size - y0 * y0), y0 + math.sqrt(size * size - x0 * x0)
+        gid = 'rdust%d_%d_%d' % (x0, y0, size)
+        p.defs[gid] = ('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">'
+                       '<stop offset="0%%" stop-color="#BDB5AA" stop-opacity="0.6"/><stop offset="40%%" stop-color="#BDB5AA" '
+                       'stop-opacity="0.6"/><stop offset="100%%" stop-color="#BDB5AA" stop-opacity="0"/></radialGradient>'
+                       % (gid, f(x0), f(y0), f(size)))
+        p.path('M0,0 L%s,0 A%s,%s 0 0 1 0,%s Z' % (f(reach_x), f(size), f(size), f(reach_y)), 'url(#%s)' % gid, sw=0)
     segs = ['M%s,%s L%s,%s' % (f(x0), f(y0), f(x), f(y)) for x, y in spokes]
     for k in (0.3, 0.52, 0.74, 0.95):
         for i in range(len(angles) - 1):

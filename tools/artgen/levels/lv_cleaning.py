@@ -1,10 +1,12 @@
 """Loft cleaning level: cobwebs hang in the loft's corners and come off with a sponge on a stick;
 then mud spots on the dusty floor are swept away with a broom. The background is wider and
-taller than 16:9 so it fills the view of wide phones and of 4:3 tablets too."""
+taller than 16:9 so it fills the view of wide phones and of 4:3 tablets too; the tie beam, where
+the cobwebs hang, and the old chest are pieces of their own over it, for the house's tile."""
 import math
 
 from lkit import *
 from layout import U
+from pieces import piece
 import dirt
 import wipes
 import rooms
@@ -17,6 +19,7 @@ BEAM_Y = (0.70, 0.79)               # the tie beam's lower and upper edge
 EAVE_X = 1.35                       # the roof slopes meet the beam at +-EAVE_X
 SLOPE = 0.94                        # rise of the roof per unit of x
 POST_HALF = 0.045                   # the king post's half width
+CHEST_X = -1.45                     # the old chest against the wall
 
 WEB = 300                           # cobweb canvases
 MW, MH = 260, 180                   # mud spots
@@ -53,14 +56,9 @@ def background(p):
             p.line(peak_x + off, top, low_x + off, floor_b, darken(wood, 0.2), sw=6, op=0.8)
         p.line(peak_x, top, low_x, floor_b, OL, sw=8)
         p.line(peak_x - side * 14, top, low_x - side * 14, floor_b, lighten(wood, 0.25), sw=8)
-    # tie beam and king post
-    p.rect(ux(-EAVE_X) - 40, uy(BEAM_Y[1]), (EAVE_X * 2) * U + 80, (BEAM_Y[1] - BEAM_Y[0]) * U, p.g('#C9803F', 0.2, 0.1), rx=8)
-    p.line(ux(-EAVE_X), uy(BEAM_Y[1]) + 12, ux(EAVE_X), uy(BEAM_Y[1]) + 12, '#FFFFFF', sw=4, op=0.3)
+    # the king post, standing on the tie beam
     p.rect(ux(-POST_HALF), top - 10, POST_HALF * 2 * U, uy(BEAM_Y[1]) - top + 10, p.g('#C9803F', 0.2, 0.1), rx=6)
-    for x in (-1.0, -0.45, 0.45, 1.0):
-        p.circle(ux(x), uy((BEAM_Y[0] + BEAM_Y[1]) / 2), 7, darken('#C9803F', 0.3), sw=0)
     rooms.round_window(p, ux(0.0), uy(0.36), 0.2 * U)
-    trunk(p, ux(-1.45), uy(FLOOR_Y - 0.03))
     # the floor: old planks, a little dusty
     fl = '#C9803F'
     p.rect(0, floor_b, BW, BH - floor_b, p.g(fl, 0.12, 0.12), rx=0, sw=0)
@@ -80,6 +78,18 @@ def background(p):
         p.circle(x, yy, 3 + (i % 3), dirt.DUST, sw=0, op=0.55)
     for x in (ux(-2.0), ux(-0.9), ux(1.9)):
         dirt.puff(p, x, floor_b + 26, 20, op=0.75)
+
+
+def beam(p):
+    """The tie beam between the roof slopes, with its bolts."""
+    p.rect(ux(-EAVE_X) - 40, uy(BEAM_Y[1]), (EAVE_X * 2) * U + 80, (BEAM_Y[1] - BEAM_Y[0]) * U, p.g('#C9803F', 0.2, 0.1), rx=8)
+    p.line(ux(-EAVE_X), uy(BEAM_Y[1]) + 12, ux(EAVE_X), uy(BEAM_Y[1]) + 12, '#FFFFFF', sw=4, op=0.3)
+    for x in (-1.0, -0.45, 0.45, 1.0):
+        p.circle(ux(x), uy((BEAM_Y[0] + BEAM_Y[1]) / 2), 7, darken('#C9803F', 0.3), sw=0)
+
+
+def chest(p):
+    trunk(p, ux(CHEST_X), uy(FLOOR_Y - 0.03))
 
 
 def trunk(p, cx, base):
@@ -148,7 +158,13 @@ def _dust(frame):
     return draw
 
 
+BEAM_PIECE, BEAM_PIECE_AT = piece(BW, BH, (466, 298, 2014, 358), beam)
+# the chest with its lid's bands and its shadow on the floor
+CHEST_PIECE, CHEST_PIECE_AT = piece(BW, BH, (ux(CHEST_X) - 198, uy(FLOOR_Y - 0.03) - 252, ux(CHEST_X) + 198, uy(FLOOR_Y - 0.03) + 24), chest)
+
 ART = {'background': (BW, BH, background, False),
+       'beam': BEAM_PIECE,
+       'chest': CHEST_PIECE,
        'cobweb_corner': (WEB, WEB, cobweb_corner, False),
        'cobweb_round': (WEB, WEB, cobweb_round, False),
        'sponge': (SPW, SPH, sponge, False),
@@ -160,6 +176,7 @@ for i in range(DUST_FRAMES):
 
 SPONGE_TIP = (0.0, round((SPH / 2 - SPONGE_TIP_UY) / U, 3))
 BROOM_TIP = (0.0, round((BRH / 2 - BROOM_TIP_UY) / U, 3))
-SHEET = {'start': [('background', 0, 0), ('sponge', 1.46, -0.15), ('broom', 1.43, 0.45)]}
+SHEET = {'start': [('background', 0, 0), ('beam',) + BEAM_PIECE_AT, ('chest',) + CHEST_PIECE_AT, ('sponge', 1.46, -0.15), ('broom', 1.43, 0.45)]}
 NOTES = {'sponge tip (local)': SPONGE_TIP, 'broom tip (local)': BROOM_TIP,
-         'beam': BEAM_Y, 'eaves x': EAVE_X, 'dust frames': DUST_FRAMES}
+         'beam': BEAM_Y, 'eaves x': EAVE_X, 'dust frames': DUST_FRAMES, 'beam piece': BEAM_PIECE_AT,
+         'chest piece': CHEST_PIECE_AT}

@@ -1,10 +1,13 @@
 """Dishes level (kitchen): plates are scrubbed in the sink, rinsed under the tap and handed to a
 friendly arm; then the clean dishes go from a panel to their places in the dish cabinet.
 
-The two stage backgrounds are 2600 x 1460 (the whole view from 4:3 to 2.4:1, centred)."""
+The two stage backgrounds are 2600 x 1460 (the whole view from 4:3 to 2.4:1, centred); the sink
+with its tap and a stretch of the worktop, and the dish cabinet, are pieces of their own over
+them, for the house's tile."""
 import math
 
 from lkit import *
+from pieces import piece
 import rooms
 
 FOLDER = 'dishes'
@@ -68,7 +71,22 @@ def wash_background(p):
         p.rect(cx - 30, Y(0.62) - 70, 60, 62, p.g(col), rx=10, sw=4)
         p.rect(cx - 46, Y(0.62) - 124, 92, 28, p.g(darken(col, 0.1)), rx=10)
     rooms.plant(p, X(-1.18) + 70, Y(0.62), 0.8, '#6EC6F0')
-    # worktop, seen from a little above
+    _worktop(p)
+    # the sponge's soap dish and a soap bottle on the worktop
+    dx, dy = X(SPONGE_AT[0]), Y(SPONGE_AT[1] - 0.12)
+    p.ellipse(dx, dy, 170, 52, p.g('#6EC6F0', 0.3, 0.1))
+    p.ellipse(dx, dy - 8, 136, 32, p.g('#A9DDF5', 0.2, 0.05), sw=4)
+    cx, cy = X(1.5), Y(0.42)
+    p.rect(cx - 52, cy - 190, 104, 190, p.gh('#7CC96B', 0.3, 0.1), rx=30)
+    p.rect(cx - 16, cy - 236, 32, 54, p.g('#FFFFFF'), rx=8, sw=5)
+    p.rect(cx - 40, cy - 244, 48, 18, p.g('#FFFFFF'), rx=8, sw=5)
+    p.circle(cx, cy - 100, 30, '#FFFFFF', sw=4)
+    p.circle(cx - 8, cy - 108, 12, '#A9DDF5', sw=0)
+    p.shine(cx - 24, cy - 140, 10, 30, 0.8)
+
+
+def _worktop(p):
+    """The worktop, seen from a little above, and the cabinet doors below it."""
     p.rect(-10, Y(WORKTOP_Y), BW + 20, Y(FRONT_Y) - Y(WORKTOP_Y), p.g('#F5C08A', 0.25, 0.06), rx=0)
     for x in range(60, BW, 230):
         p.line(x, Y(WORKTOP_Y) + 14, x + 60, Y(WORKTOP_Y) + 14, '#FFFFFF', sw=6, op=0.35)
@@ -78,7 +96,10 @@ def wash_background(p):
     for x in range(40, BW, 420):
         p.rect(x, Y(FRONT_Y) + 84, 390, BH, p.g('#8ED37C', 0.2, 0.08), rx=22, sw=5)
         p.rect(x + 170, Y(FRONT_Y) + 120, 50, 16, p.g('#FFD23F'), rx=8, sw=4)
-    # the sink
+
+
+def _sink(p):
+    """The sink and its tap (the tap's lever is a picture of its own)."""
     sx, sy, sw_, sh = SINK
     p.rect(X(sx) - sw_ * 270 - 26, Y(sy) - sh * 270 - 26, sw_ * 540 + 52, sh * 540 + 52, p.g('#DDE6EE', 0.3, 0.08), rx=70)
     p.rect(X(sx) - sw_ * 270, Y(sy) - sh * 270, sw_ * 540, sh * 540, p.grad(['#8FA3B3', '#A9BAC8', '#C6D3DE']), rx=56, sw=6)
@@ -99,17 +120,6 @@ def wash_background(p):
     p.stroke_path(neck, '#FFFFFF', sw=10, op=0.55)
     p.rect(mx - 34, my - 24, 68, 34, p.g('#9FB1BF'), rx=12, sw=6)
     p.circle(bx, by, 30, p.g('#9FB1BF'), sw=6)
-    # the sponge's soap dish and a soap bottle on the worktop
-    dx, dy = X(SPONGE_AT[0]), Y(SPONGE_AT[1] - 0.12)
-    p.ellipse(dx, dy, 170, 52, p.g('#6EC6F0', 0.3, 0.1))
-    p.ellipse(dx, dy - 8, 136, 32, p.g('#A9DDF5', 0.2, 0.05), sw=4)
-    cx, cy = X(1.5), Y(0.42)
-    p.rect(cx - 52, cy - 190, 104, 190, p.gh('#7CC96B', 0.3, 0.1), rx=30)
-    p.rect(cx - 16, cy - 236, 32, 54, p.g('#FFFFFF'), rx=8, sw=5)
-    p.rect(cx - 40, cy - 244, 48, 18, p.g('#FFFFFF'), rx=8, sw=5)
-    p.circle(cx, cy - 100, 30, '#FFFFFF', sw=4)
-    p.circle(cx - 8, cy - 108, 12, '#A9DDF5', sw=0)
-    p.shine(cx - 24, cy - 140, 10, 30, 0.8)
 
 
 def tap(p):
@@ -355,7 +365,10 @@ def rack_background(p):
     p.line(0, fy + 4, BW, fy + 4, OL, sw=6)
     rooms.clock(p, X(-1.45), Y(0.18), 70)
     rooms.plant(p, X(-1.4), Y(-0.62) + 4, 1.2, '#E8553D')
-    # the dish cabinet
+
+
+def _cabinet(p):
+    """The dish cabinet with its shelves, cup hooks and the plate rack's back rail."""
     l, t, r, b = CAB
     p.rect(X(l) - 30, Y(t) - 30, X(r) - X(l) + 60, Y(b) - Y(t) + 60, p.g('#C9803F', 0.2, 0.12), rx=30)
     p.rect(X(l), Y(t), X(r) - X(l), Y(b) - Y(t), p.g('#FFF4D6', 0.1, 0.08), rx=16, sw=6)
@@ -468,8 +481,15 @@ CLEAN = {
     'fork': (fork, 'fork'),
 }
 
+# The sink from the tap's top to the canvas's foot, with the worktop and the three cabinet doors
+# between the gaps left and right of it (user units of the background), and the dish cabinet.
+SINK_PIECE, SINK_PIECE_AT = piece(BW, BH, (445, 168, 1724, BH), _worktop, _sink)
+CABINET_PIECE, CABINET_PIECE_AT = piece(BW, BH, (694, 190, 1809, 1066), _cabinet)
+
 ART = {
     'wash_background': (BW, BH, wash_background, False),
+    'sink': SINK_PIECE,
+    'dish_cabinet': CABINET_PIECE,
     'tap': (400, 200, tap, False),
     'sponge': (260, 200, sponge, False),
     'shine': (600, 600, shine, False),
@@ -499,15 +519,15 @@ for kind, draw in (('plate', clean_plate('#6EC6F0', 'dots')), ('cup', cup('#E855
     ART['ghost_' + kind] = (DISH, DISH, draw, 'only')
 
 SHEET = {
-    'washing': [('wash_background', 0, 0), ('plate_2', PLATE_AT[0], PLATE_AT[1]),
+    'washing': [('wash_background', 0, 0), ('sink',) + SINK_PIECE_AT, ('plate_2', PLATE_AT[0], PLATE_AT[1]),
                 ('mud0_ketchup', PLATE_AT[0], PLATE_AT[1]), ('mud1_crumbs', PLATE_AT[0], PLATE_AT[1]),
                 ('tap', TAP_HUB[0], TAP_HUB[1]), ('sponge', SPONGE_AT[0], SPONGE_AT[1]),
                 ('arm_pole', ARM_X, -0.6), ('arm_hand', ARM_X, -0.05)],
-    'rinsing': [('wash_background', 0, 0), ('plate_4', PLATE_AT[0], PLATE_AT[1]),
+    'rinsing': [('wash_background', 0, 0), ('sink',) + SINK_PIECE_AT, ('plate_4', PLATE_AT[0], PLATE_AT[1]),
                 ('bubble_0', -0.3, 0.0), ('bubble_1', 0.05, -0.25), ('bubble_2', -0.2, -0.3),
                 ('water_stream_1', SPOUT[0], 0.19), ('water_splash_1', PLATE_AT[0], PLATE_AT[1] + 0.05),
                 ('tap', TAP_HUB[0], TAP_HUB[1], 1, 45), ('sponge', SPONGE_AT[0], SPONGE_AT[1])],
-    'placing': [('rack_background', 0, 0), ('panel', 1.36, 0)]
+    'placing': [('rack_background', 0, 0), ('dish_cabinet',) + CABINET_PIECE_AT, ('panel', 1.36, 0)]
     + [(n, PLATE_PLACES[i][0], PLATE_PLACES[i][1]) for i, n in enumerate(['plate_blue', 'plate_red', 'plate_yellow'])]
     + [('rack_front', -0.46, -0.3), ('cup_red', CUP_PLACES[0][0], CUP_PLACES[0][1]), ('ghost_cup', CUP_PLACES[1][0], CUP_PLACES[1][1])]
     + [('bowl_orange', BOWL_PLACES[0][0], BOWL_PLACES[0][1]), ('spoon', SPOON_AT[0], SPOON_AT[1]),
@@ -519,4 +539,5 @@ NOTES = {
     'plate rest (world)': PLATE_AT, 'spout': SPOUT, 'tap hub': TAP_HUB, 'sponge rest': SPONGE_AT,
     'plate places': PLATE_PLACES, 'cup places': CUP_PLACES, 'bowl places': BOWL_PLACES,
     'spoon, fork': (SPOON_AT, FORK_AT), 'pot front': POT_AT,
+    'sink piece': SINK_PIECE_AT, 'cabinet piece': CABINET_PIECE_AT,
 }

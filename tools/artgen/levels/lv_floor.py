@@ -1,10 +1,12 @@
 """Floor level (bedroom): stains and crumpled papers lie about the floor, and a friendly vacuum
 cleaner takes them away. The background is wider and taller than 16:9 so it fills the view
-of wide phones and of 4:3 tablets too."""
+of wide phones and of 4:3 tablets too; the rug is a piece of its own over it, for the house's
+tile."""
 import math
 
 from lkit import *
 from layout import U
+from pieces import piece
 import dirt
 import wipes
 
@@ -59,7 +61,6 @@ def background(p):
     p.rect(0, wall_b - 36, BW, 40, p.g('#FFF4D6', 0.1, 0.1), rx=0, sw=0)
     p.line(0, wall_b - 36, BW, wall_b - 36, OL, sw=6)
     p.line(0, wall_b + 4, BW, wall_b + 4, OL, sw=6)
-    rug(p)
     bed_foot(p)
     nightstand(p, ux(0.78), uy(WALL_Y - 0.16))
 
@@ -221,7 +222,11 @@ def _suction(frame):
     return draw
 
 
+# The rug with its fringe and shadow (user units of the background); nothing else lies on it.
+RUG_PIECE, RUG_PIECE_AT = piece(BW, BH, (525, 530, 1750, 1080), rug)
+
 ART = {'background': (BW, BH, background, False),
+       'rug': RUG_PIECE,
        'vacuum': (VW, VH, vacuum, False)}
 for n, c, s in STAINS:
     ART[n] = (SW_, SH_, _stain(n, c, s), False)
@@ -232,8 +237,8 @@ for i in range(SUCTION_FRAMES):
 
 NOZZLE = (0.0, round((VH / 2 - NOZZLE_UY) / U, 3))   # the tip, local to the vacuum
 SHEET = {
-    'start': [('background', 0, 0), ('vacuum', 1.38, -0.15)]
+    'start': [('background', 0, 0), ('rug',) + RUG_PIECE_AT, ('vacuum', 1.38, -0.15)]
     + [(n, -1.3 + 0.45 * i, 0.1, 1) for i, (n, _, _) in enumerate(STAINS)]
     + [(n, -1.2 + 0.5 * i, -0.4, 1) for i, (n, _, _, _) in enumerate(PAPERS)],
 }
-NOTES = {'vacuum tip (local)': NOZZLE, 'suction frames': SUCTION_FRAMES}
+NOTES = {'vacuum tip (local)': NOZZLE, 'suction frames': SUCTION_FRAMES, 'rug piece': RUG_PIECE_AT}

@@ -1,7 +1,9 @@
 """Mirror level (bedroom): an oval mirror in a pretty frame on a chest of drawers, reflecting the
 room; dirt spots and a big smear get foamed with a sponge and wiped off with a rag. The tools
-wait on a little shelf at the screen's right edge."""
+wait on a little shelf at the screen's right edge. The mirror on its chest of drawers is a piece
+of its own over the wall, for the house's tile."""
 from lkit import *
+from pieces import piece
 import rooms
 import wipes
 from wipes import ux, uy, U
@@ -149,10 +151,10 @@ def background(p):
     rooms.frame_pic(p, ux(0.95), uy(0.78), 160, 190, '#FF8FB1', '#BDE7FA', 'flower')
     rooms.plant(p, ux(-1.55), uy(FLOOR_Y) + 6, 1.3, '#6EC6F0')
     rooms.rug(p, ux(-0.2), uy(FLOOR_Y) + 160, 700, 60, '#FF8FB1', '#FFC2D6')
-    _dresser(p)
-    _stand(p)
-    _reflection(p)
-    _frame(p)
+
+
+# From the crest's bow to the drawers' feet and their shadow (user units of the background).
+MIRROR_PIECE, MIRROR_PIECE_AT = piece(wipes.WIDE_W, wipes.WIDE_H, (615, 165, 1650, 1196), _dresser, _stand, _reflection, _frame)
 
 
 def smear(p):
@@ -179,6 +181,7 @@ def shelf(p):
 
 
 ART = {'background': (wipes.WIDE_W, wipes.WIDE_H, background, False),
+       'mirror': MIRROR_PIECE,
        'smear': (SMEAR_W, SMEAR_H, smear, False),
        'shelf': (SHELF_W, SHELF_H, shelf, False)}
 ART.update(wipes.smudges(SPOT_KINDS, SPOT_W, SPOT_H, 23))
@@ -186,10 +189,10 @@ ART.update(wipes.tool_art(TOOL_W, TOOL_H, SPRAY_W, SPRAY_H, ('#FF8FB1', '#A77FE0
 
 _WAIT = (EDGE[0] + WAIT_LOCAL_X, EDGE[1])
 SHEET = {
-    'dirty': [('background', 0, 0), ('shelf', EDGE[0] + SHELF_LOCAL[0], EDGE[1] + SHELF_LOCAL[1]), ('smear',) + SMEAR_POS]
+    'dirty': [('background', 0, 0), ('mirror',) + MIRROR_PIECE_AT, ('shelf', EDGE[0] + SHELF_LOCAL[0], EDGE[1] + SHELF_LOCAL[1]), ('smear',) + SMEAR_POS]
     + [('mud_%d' % (i + 1), SPOT_POS[i][0], SPOT_POS[i][1]) for i in range(3)]
     + [('sponge', _WAIT[0], _WAIT[1])],
-    'foamed': [('background', 0, 0), ('shelf', EDGE[0] + SHELF_LOCAL[0], EDGE[1] + SHELF_LOCAL[1])]
+    'foamed': [('background', 0, 0), ('mirror',) + MIRROR_PIECE_AT, ('shelf', EDGE[0] + SHELF_LOCAL[0], EDGE[1] + SHELF_LOCAL[1])]
     + [('foam_%d' % (i % 3 + 1), SPOT_POS[i // 7][0] + 0.1 * math.cos(i), SPOT_POS[i // 7][1] + 0.08 * math.sin(i * 1.7)) for i in range(28)]
     + [('rag', _WAIT[0], _WAIT[1])],
 }
@@ -197,4 +200,5 @@ SHEET = {
 NOTES = {
     'spot places _mudPos': SPOT_POS, 'smear (fourth entry)': SMEAR_POS,
     'tools edge holder': EDGE, 'waiting local x': WAIT_LOCAL_X, 'shelf local': SHELF_LOCAL,
+    'mirror piece': MIRROR_PIECE_AT,
 }

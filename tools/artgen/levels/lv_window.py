@@ -1,6 +1,8 @@
 """Window level (living room): a big window onto the garden; dirt spots on the glass get foamed
-with a sponge and wiped off with a rag until the view shines through."""
+with a sponge and wiped off with a rag until the view shines through. The window (with its
+curtains) and the bucket are pieces of their own over the wall, for the house's tile."""
 from lkit import *
+from pieces import piece
 import rooms
 import wipes
 from wipes import ux, uy, U
@@ -138,21 +140,23 @@ def background(p):
     rooms.plant(p, ux(-1.55), uy(FLOOR_Y) + 6, 1.3, '#F59A3B')
     rooms.plant(p, ux(-2.05), uy(FLOOR_Y) + 6, 1.0, '#A77FE0')
     rooms.clock(p, ux(1.95), uy(0.45), 60, rim='#6EC6F0')
-    _view(p)
-    _frame(p)
-    _curtains(p)
-    _bucket(p)
 
 
-ART = {'background': (wipes.WIDE_W, wipes.WIDE_H, background, False)}
+# The window from the curtain rod's knobs to the curtains' hems, and the bucket from its handle to
+# its shadow (user units of the background); the bucket lies over the right curtain's hem.
+WINDOW, WINDOW_AT = piece(wipes.WIDE_W, wipes.WIDE_H, (364, 180, 1954, 1060), _view, _frame, _curtains)
+BUCKET, BUCKET_AT = piece(wipes.WIDE_W, wipes.WIDE_H, (1795, 968, 2143, 1265), _bucket)
+
+ART = {'background': (wipes.WIDE_W, wipes.WIDE_H, background, False), 'window': WINDOW, 'bucket': BUCKET}
 ART.update(wipes.smudges(MUD_KINDS, MUD_W, MUD_H, 11))
 ART.update(wipes.tool_art(TOOL_W, TOOL_H, SPRAY_W, SPRAY_H, ('#FFD23F', '#7CC96B'), '#6EC6F0', 'star', 7))
 
 _WAIT = (BUCKET_X, TOOLS_HOLDER[1] - 0.6)
+_PIECES = [('window',) + WINDOW_AT, ('bucket',) + BUCKET_AT]
 SHEET = {
-    'dirty': [('background', 0, 0)] + [('mud_%d' % (i + 1), MUD_POS[i][0], MUD_POS[i][1]) for i in range(4)]
+    'dirty': [('background', 0, 0)] + _PIECES + [('mud_%d' % (i + 1), MUD_POS[i][0], MUD_POS[i][1]) for i in range(4)]
     + [('spray', _WAIT[0], _WAIT[1]), ('sponge', _WAIT[0], _WAIT[1])],
-    'foamed': [('background', 0, 0)]
+    'foamed': [('background', 0, 0)] + _PIECES
     + [('foam_%d' % (i % 3 + 1), MUD_POS[i // 7][0] + 0.12 * math.cos(i), MUD_POS[i // 7][1] + 0.1 * math.sin(i * 1.7)) for i in range(28)]
     + [('rag', _WAIT[0], _WAIT[1])],
 }
@@ -160,4 +164,5 @@ SHEET = {
 NOTES = {
     'mud places _mudPos (local, world at the level origin)': MUD_POS,
     'tools holder': TOOLS_HOLDER, 'waiting local x': WAIT_LOCAL_X,
+    'window piece': WINDOW_AT, 'bucket piece': BUCKET_AT,
 }
