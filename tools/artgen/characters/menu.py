@@ -196,7 +196,8 @@ def background():
     by = MENU_BLEED_Y
     d = (lin("sky", "#74C9F2", "#D6F2FF") + rad("glow", "#FFFFFF", "#FFFFFF", "50%", "50%", "50%", 0.55, 0) +
          lin("far", "#B6E69A", "#8ED277") + lin("near", "#8ED86F", "#55A846") + lin("puff", "#FFFFFF", "#E4F3FD"))
-    s = f'<rect y="{-by}" width="{W}" height="{H + 2 * by}" fill="url(#sky)"/>'
+    # Sky and hills run a little past the canvas: stretched to the view, its edges are the screen's.
+    s = f'<rect x="-10" y="{-by}" width="{W + 20}" height="{H + 2 * by}" fill="url(#sky)"/>'
     s += ellipse(960, 420, 900, 520, "url(#glow)", 0)
     # soft sunbeams from the top centre
     for i in range(-4, 5):
@@ -208,8 +209,9 @@ def background():
     s += cloud_union([(1560, 150, 50), (1630, 118, 66), (1710, 150, 50)], [(1520, 142, 230, 58)])
     s += cloud_union([(1710, 420, 36), (1760, 396, 46), (1812, 420, 36)], [(1680, 412, 160, 44)])
     bottom = H + by
-    s += path(f"M0,760 Q300,640 620,730 Q960,820 1300,700 Q1640,600 1920,720 L1920,{bottom} L0,{bottom} Z", "url(#far)")
-    s += path(f"M0,880 Q420,760 860,880 Q1300,990 1920,850 L1920,{bottom} L0,{bottom} Z", "url(#near)")
+    s += path(f"M-10,760 L0,760 Q300,640 620,730 Q960,820 1300,700 Q1640,600 1920,720 L1930,720 L1930,{bottom} "
+              f"L-10,{bottom} Z", "url(#far)")
+    s += path(f"M-10,880 L0,880 Q420,760 860,880 Q1300,990 1920,850 L1930,850 L1930,{bottom} L-10,{bottom} Z", "url(#near)")
     # scattered flowers and grass tufts on the near hill
     spots = [(90, 960, "#FF7BAC"), (250, 1010, "#FFFFFF"), (420, 930, "#A77FE0"), (610, 1030, "#FFD23F"),
              (760, 960, "#FF7BAC"), (1180, 1010, "#FFFFFF"), (1340, 960, "#A77FE0"), (1520, 1030, "#FF7BAC"),

@@ -36,7 +36,7 @@ def write_level(mod):
         else:
             variants = (('', False),)
         for suffix, as_ghost in variants:
-            p = Pic(w, h, ghost=as_ghost, bleed=bleed_for(w, h) if name == 'background' else (0, 0))
+            p = Pic(w, h, ghost=as_ghost, bleed=bleed_for(w, h) if name.endswith('background') else (0, 0))
             draw(p)
             with open(os.path.join(folder, name + suffix + '.svg'), 'w') as fh:
                 fh.write(p.svg())

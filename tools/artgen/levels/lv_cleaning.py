@@ -1,6 +1,6 @@
 """Loft cleaning level: cobwebs hang in the loft's corners and come off with a sponge on a stick;
 then mud spots on the dusty floor are swept away with a broom. The background is wider and
-taller than 16:9 so it fills the view of wide phones and of 4:3 tablets too; the tie beam, where
+taller than 16:9 and bleeds further, so it fills the view of wide phones and of 4:3 tablets too; the tie beam, where
 the cobwebs hang, and the old chest are pieces of their own over it, for the house's tile."""
 import math
 
@@ -34,10 +34,11 @@ DUST_FRAMES = 4
 
 
 def background(p):
+    x0, x1 = -p.bleed[0], BW + p.bleed[0]
     floor_b = uy(FLOOR_Y)
     wall = '#F2CF94'
-    p.rect(0, 0, BW, floor_b, p.g(wall, 0.2, 0.06), rx=0, sw=0)
-    for x in range(60, BW, 130):
+    p.rect(x0, 0, x1 - x0, floor_b, p.g(wall, 0.2, 0.06), rx=0, sw=0)
+    for x in range(rooms.pattern_start(60, 130, x0), x1, 130):
         p.line(x, 0, x, floor_b - 10, '#C9A06A', sw=6, op=0.55)
         p.circle(x - 65, 200 + (x * 7) % 380, 5, darken('#C9A06A', 0.2), sw=0, op=0.5)
     # the roof slopes down on both sides, under rafters
@@ -48,7 +49,7 @@ def background(p):
         rise_to_top = (BH / 2 / U - BEAM_Y[0]) / SLOPE
         peak_x = ux(side * (EAVE_X - rise_to_top))
         low_x = ux(side * (EAVE_X + (BEAM_Y[0] - FLOOR_Y) / SLOPE))
-        edge_x = 0 if side < 0 else BW
+        edge_x = x0 if side < 0 else x1
         p.poly([(peak_x, top), (edge_x, top), (edge_x, floor_b), (low_x, floor_b), (eave, uy(BEAM_Y[0]))],
                p.g(wood, 0.12, 0.12), sw=0)
         for k in (0.3, 0.6):
@@ -61,19 +62,24 @@ def background(p):
     rooms.round_window(p, ux(0.0), uy(0.36), 0.2 * U)
     # the floor: old planks, a little dusty
     fl = '#C9803F'
-    p.rect(0, floor_b, BW, BH - floor_b, p.g(fl, 0.12, 0.12), rx=0, sw=0)
+    p.rect(x0, floor_b, x1 - x0, BH - floor_b, p.g(fl, 0.12, 0.12), rx=0, sw=0)
     seam = darken(fl, 0.25)
     y, h, k = floor_b, 60, 0
     while y < BH:
-        for x in range(90 + (k % 3) * 150, BW, 460):
+        for x in range(rooms.pattern_start(90 + (k % 3) * 150, 460, x0), x1, 460):
             p.line(x, y + 4, x, min(BH, y + h) - 4, seam, sw=5, op=0.7)
-        p.line(0, y, BW, y, seam, sw=5, op=0.7)
+        p.line(x0, y, x1, y, seam, sw=5, op=0.7)
         y += h
         h = int(h * 1.15)
         k += 1
-    p.line(0, floor_b, BW, floor_b, OL, sw=6)
+    p.line(x0, floor_b, x1, floor_b, OL, sw=6)
     for i in range(70):
         x = (i * 347) % BW
+        yy = floor_b + 30 + (i * 211) % int(BH - floor_b - 40)
+        p.circle(x, yy, 3 + (i % 3), dirt.DUST, sw=0, op=0.55)
+    for i in range(2 * int(p.bleed[0]) // 35):
+        side = x0 if i % 2 == 0 else BW
+        x = side + (i * 151) % max(1, p.bleed[0])
         yy = floor_b + 30 + (i * 211) % int(BH - floor_b - 40)
         p.circle(x, yy, 3 + (i % 3), dirt.DUST, sw=0, op=0.55)
     for x in (ux(-2.0), ux(-0.9), ux(1.9)):

@@ -1,7 +1,7 @@
 """Dishes level (kitchen): plates are scrubbed in the sink, rinsed under the tap and handed to a
 friendly arm; then the clean dishes go from a panel to their places in the dish cabinet.
 
-The two stage backgrounds are 2600 x 1460 (the whole view from 4:3 to 2.4:1, centred); the sink
+The two stage backgrounds are 2600 x 1460, centred, and bleed out to the widest view; the sink
 with its tap and a stretch of the worktop, and the dish cabinet, are pieces of their own over
 them, for the house's tile."""
 import math
@@ -53,14 +53,15 @@ WOOD = '#E8A15A'
 # ---- the washing stage -----------------------------------------------------------------
 
 def wash_background(p):
+    x0, x1 = -p.bleed[0], BW + p.bleed[0]
     # tiled wall
-    p.rect(0, 0, BW, Y(WORKTOP_Y), p.g('#CFEFF5', 0.3, 0.05), rx=0, sw=0)
+    p.rect(x0, 0, x1 - x0, Y(WORKTOP_Y), p.g('#CFEFF5', 0.3, 0.05), rx=0, sw=0)
     t = 108
     for j, y in enumerate(range(int(Y(WORKTOP_Y)) - t, -t, -t)):
-        for i, x in enumerate(range(-20, BW, t)):
-            if (i + j) % 2 == 0:
+        for x in range(rooms.pattern_start(-20, t, x0 - t), x1, t):
+            if ((x + 20) // t + j) % 2 == 0:
                 p.rect(x + 4, y + 4, t - 8, t - 8, '#FFFFFF', rx=14, sw=0, op=0.55)
-    p.line(0, Y(WORKTOP_Y), BW, Y(WORKTOP_Y), OL, sw=6)
+    p.line(x0, Y(WORKTOP_Y), x1, Y(WORKTOP_Y), OL, sw=6)
     # a window with the sun, on the right
     rooms.window(p, X(0.86), Y(1.02), 380, 250, curtains='#FF8FB1')
     # a little shelf with jars on the left, under the return button's corner
@@ -87,13 +88,14 @@ def wash_background(p):
 
 def _worktop(p):
     """The worktop, seen from a little above, and the cabinet doors below it."""
-    p.rect(-10, Y(WORKTOP_Y), BW + 20, Y(FRONT_Y) - Y(WORKTOP_Y), p.g('#F5C08A', 0.25, 0.06), rx=0)
-    for x in range(60, BW, 230):
+    x0, x1 = -p.bleed[0] - 10, BW + p.bleed[0] + 10
+    p.rect(x0, Y(WORKTOP_Y), x1 - x0, Y(FRONT_Y) - Y(WORKTOP_Y), p.g('#F5C08A', 0.25, 0.06), rx=0)
+    for x in range(rooms.pattern_start(60, 230, x0 - 60), x1, 230):
         p.line(x, Y(WORKTOP_Y) + 14, x + 60, Y(WORKTOP_Y) + 14, '#FFFFFF', sw=6, op=0.35)
-    p.rect(-10, Y(FRONT_Y), BW + 20, 60, p.g('#E8A15A', 0.15, 0.12), rx=0)
+    p.rect(x0, Y(FRONT_Y), x1 - x0, 60, p.g('#E8A15A', 0.15, 0.12), rx=0)
     # cabinet doors below
-    p.rect(-10, Y(FRONT_Y) + 60, BW + 20, BH - Y(FRONT_Y), p.g('#7CC96B', 0.2, 0.12), rx=0)
-    for x in range(40, BW, 420):
+    p.rect(x0, Y(FRONT_Y) + 60, x1 - x0, BH - Y(FRONT_Y), p.g('#7CC96B', 0.2, 0.12), rx=0)
+    for x in range(rooms.pattern_start(40, 420, x0 - 390), x1, 420):
         p.rect(x, Y(FRONT_Y) + 84, 390, BH, p.g('#8ED37C', 0.2, 0.08), rx=22, sw=5)
         p.rect(x + 170, Y(FRONT_Y) + 120, 50, 16, p.g('#FFD23F'), rx=8, sw=4)
 
@@ -349,20 +351,21 @@ def curtain(p):
 # ---- the placing stage -------------------------------------------------------------------
 
 def rack_background(p):
-    p.rect(0, 0, BW, BH, p.g('#FFE39A', 0.25, 0.06), rx=0, sw=0)
+    x0, x1 = -p.bleed[0], BW + p.bleed[0]
+    p.rect(x0, 0, x1 - x0, BH, p.g('#FFE39A', 0.25, 0.06), rx=0, sw=0)
     for j, y in enumerate(range(90, BH, 160)):
-        for x in range(60 + (j % 2) * 110, BW, 220):
+        for x in range(rooms.pattern_start(60 + (j % 2) * 110, 220, x0 - 16), x1 + 16, 220):
             p.poly([(x, y - 22), (x + 16, y), (x, y + 22), (x - 16, y)], '#FFF4D6', sw=0, op=0.5)
     # floor and skirting
     fy = Y(-0.62)
-    p.rect(0, fy, BW, BH - fy, p.g('#F5C08A', 0.12, 0.12), rx=0, sw=0)
+    p.rect(x0, fy, x1 - x0, BH - fy, p.g('#F5C08A', 0.12, 0.12), rx=0, sw=0)
     for j, y in enumerate(range(int(fy) + 4, BH, 110)):
-        for i, x in enumerate(range(0, BW, 120)):
-            if (i + j) % 2:
+        for x in range(rooms.pattern_start(0, 120, x0), x1, 120):
+            if (x // 120 + j) % 2:
                 p.rect(x, y, 120, min(110, BH - y), '#E8A15A', rx=0, sw=0, op=0.55)
-    p.rect(0, fy - 34, BW, 38, p.g('#FFF4D6', 0.1, 0.1), rx=0, sw=0)
-    p.line(0, fy - 34, BW, fy - 34, OL, sw=6)
-    p.line(0, fy + 4, BW, fy + 4, OL, sw=6)
+    p.rect(x0, fy - 34, x1 - x0, 38, p.g('#FFF4D6', 0.1, 0.1), rx=0, sw=0)
+    p.line(x0, fy - 34, x1, fy - 34, OL, sw=6)
+    p.line(x0, fy + 4, x1, fy + 4, OL, sw=6)
     rooms.clock(p, X(-1.45), Y(0.18), 70)
     rooms.plant(p, X(-1.4), Y(-0.62) + 4, 1.2, '#E8553D')
 

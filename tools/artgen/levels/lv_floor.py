@@ -1,6 +1,6 @@
 """Floor level (bedroom): stains and crumpled papers lie about the floor, and a friendly vacuum
-cleaner takes them away. The background is wider and taller than 16:9 so it fills the view
-of wide phones and of 4:3 tablets too; the rug is a piece of its own over it, for the house's
+cleaner takes them away. The background is wider and taller than 16:9 and bleeds further,
+so it fills the view of wide phones and of 4:3 tablets too; the rug is a piece of its own over it, for the house's
 tile."""
 import math
 
@@ -8,6 +8,7 @@ from lkit import *
 from layout import U
 from pieces import piece
 import dirt
+import rooms
 import wipes
 
 FOLDER = 'floor'
@@ -30,37 +31,38 @@ SUCTION_FRAMES = 4
 
 
 def background(p):
+    x0, x1 = -p.bleed[0], BW + p.bleed[0]
     wall_b = uy(WALL_Y)
-    p.rect(0, 0, BW, wall_b, p.g('#FFD0DD', 0.25, 0.06), rx=0, sw=0)
+    p.rect(x0, 0, x1 - x0, wall_b, p.g('#FFD0DD', 0.25, 0.06), rx=0, sw=0)
     for j, y in enumerate(range(60, int(wall_b) - 40, 130)):
-        for x in range(40 + (j % 2) * 80, BW, 160):
+        for x in range(rooms.pattern_start(40 + (j % 2) * 80, 160, x0 - 13), x1 + 13, 160):
             p.circle(x, y, 13, '#FFFFFF', sw=0, op=0.45)
     # a star garland and a picture on the wall
-    x0, x1, top = ux(-0.3), ux(0.45), uy(1.0) + 10
-    p.stroke_path('M%s,%s Q%s,%s %s,%s' % (f(x0), f(top), f((x0 + x1) / 2), f(top + 120), f(x1), f(top)), OL, sw=4)
+    gx0, gx1, top = ux(-0.3), ux(0.45), uy(1.0) + 10
+    p.stroke_path('M%s,%s Q%s,%s %s,%s' % (f(gx0), f(top), f((gx0 + gx1) / 2), f(top + 120), f(gx1), f(top)), OL, sw=4)
     for i in range(5):
         t = (i + 0.5) / 5
-        p.sparkle(x0 + (x1 - x0) * t, top + 4 * 60 * t * (1 - t) + 24, 24)
+        p.sparkle(gx0 + (gx1 - gx0) * t, top + 4 * 60 * t * (1 - t) + 24, 24)
     frame_x, frame_y = ux(-0.72), uy(0.78)
     p.rect(frame_x - 100, frame_y - 75, 200, 150, p.g('#F59A3B'), rx=14)
     p.rect(frame_x - 82, frame_y - 57, 164, 114, p.g('#BDE7FA', 0.3, 0), rx=6, sw=5)
     p.path(heart_d(frame_x, frame_y, 32), '#E8553D', sw=5)
     # floorboards: rows get taller towards the viewer
-    p.rect(0, wall_b, BW, BH - wall_b, p.g('#E8B27A', 0.1, 0.1), rx=0, sw=0)
+    p.rect(x0, wall_b, x1 - x0, BH - wall_b, p.g('#E8B27A', 0.1, 0.1), rx=0, sw=0)
     seam = darken('#E8B27A', 0.22)
     y, h, k = wall_b, 52, 0
     while y < BH:
-        for x in range(60 + (k % 3) * 170, BW, 520):
+        for x in range(rooms.pattern_start(60 + (k % 3) * 170, 520, x0), x1, 520):
             p.line(x, y + 4, x, min(BH, y + h) - 4, seam, sw=5, op=0.7)
-        p.line(0, y, BW, y, seam, sw=5, op=0.7)
-        p.line(30, y + 12, BW - 30, y + 12, '#FFFFFF', sw=3, op=0.18)
+        p.line(x0, y, x1, y, seam, sw=5, op=0.7)
+        p.line(x0 + 30, y + 12, x1 - 30, y + 12, '#FFFFFF', sw=3, op=0.18)
         y += h
         h = int(h * 1.16)
         k += 1
     # skirting board
-    p.rect(0, wall_b - 36, BW, 40, p.g('#FFF4D6', 0.1, 0.1), rx=0, sw=0)
-    p.line(0, wall_b - 36, BW, wall_b - 36, OL, sw=6)
-    p.line(0, wall_b + 4, BW, wall_b + 4, OL, sw=6)
+    p.rect(x0, wall_b - 36, x1 - x0, 40, p.g('#FFF4D6', 0.1, 0.1), rx=0, sw=0)
+    p.line(x0, wall_b - 36, x1, wall_b - 36, OL, sw=6)
+    p.line(x0, wall_b + 4, x1, wall_b + 4, OL, sw=6)
     bed_foot(p)
     nightstand(p, ux(0.78), uy(WALL_Y - 0.16))
 
@@ -86,8 +88,9 @@ def bed_foot(p):
     p.group('translate(0,%d)' % drop)
     blue = '#6EC6F0'
     # the blanket over the mattress, draping over the footboard's right end
-    p.path('M0,40 L640,40 Q700,40 705,110 L720,380 Q700,420 650,410 L0,410 Z', p.g(blue, 0.25, 0.1))
-    for x in range(60, 640, 120):
+    x0 = -p.bleed[0]  # the blanket runs on out of the picture, however wide it is
+    p.path('M%s,40 L640,40 Q700,40 705,110 L720,380 Q700,420 650,410 L%s,410 Z' % (f(x0), f(x0)), p.g(blue, 0.25, 0.1))
+    for x in range(rooms.pattern_start(60, 120, x0 - 78), 640, 120):
         p.circle(x, 120, 18, '#FFFFFF', sw=0, op=0.6)
         p.circle(x + 60, 220, 18, '#FFFFFF', sw=0, op=0.6)
     p.path('M660,120 Q700,260 690,400', 'none', sw=5, stroke=darken(blue, 0.25))

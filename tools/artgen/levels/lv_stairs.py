@@ -1,13 +1,14 @@
 """Stairs level (loft): a ladder staircase up to the loft hatch with three steps missing, the
 nails and bolts that fasten the new steps, the hammer and screwdriver, and the two tool panels.
 
-The background is wider and taller than the 16:9 screen (2400 x 1440) so it fills a 20:9 phone
+The background is wider and taller than the 16:9 screen (2400 x 1440) and bleeds further, so it fills a 20:9 phone
 and a 4:3 tablet too; the rest is drawn for the 16:9 layout in the middle.
 """
 import math
 
 from lkit import *
 from layout import Placed, U
+import rooms
 
 FOLDER = 'stairs'
 
@@ -53,34 +54,39 @@ def uy(y):
 # ---- background ----
 
 def background(p):
+    bx, by = p.bleed
+    x0, x1, y0, y1 = -bx, BG_W + bx, -by, BG_H + by
     wall = '#F2CF94'
     fy, cy = uy(WALL_FLOOR_Y), uy(CEILING_Y)
-    p.rect(0, 0, BG_W, fy, p.g(wall, 0.25, 0.06), rx=0, sw=0)
-    for i, x in enumerate(range(60, BG_W, 130)):
+    p.rect(x0, y0, x1 - x0, fy - y0, p.g(wall, 0.25, 0.06), rx=0, sw=0)
+    for x in range(rooms.pattern_start(60, 130, x0), x1, 130):
+        i = (x - 60) // 130
         p.line(x, cy, x, fy - 10, '#C9A06A', sw=6, op=0.55)
         p.circle(x - 65, cy + 80 + (i * 173) % 560, 5, darken('#C9A06A', 0.2), sw=0, op=0.5)
-    # the roof slopes down into both upper corners of the 16:9 view
+    # the roof slopes down into both upper corners of the 16:9 view, and on out of the picture
     for side in (-1, 1):
         x_edge = ux(side * 1.78)
         x_far = ux(side * 2.3)
         x_in = ux(side * 1.05)
         y_low = uy(0.32)
-        p.poly([(x_far, 0), (x_in, 0), (x_in, cy), (x_edge, y_low), (x_far, y_low + 40)], p.g('#B8733A', 0.1, 0.1), sw=0)
+        x_out = x0 if side < 0 else x1
+        y_out = y_low + 40 * (x_out - x_edge) / (x_far - x_edge)
+        p.poly([(x_out, y0), (x_in, y0), (x_in, cy), (x_edge, y_low), (x_out, y_out)], p.g('#B8733A', 0.1, 0.1), sw=0)
         p.line(x_in, cy, x_edge, y_low, OL, sw=7)
-        p.line(x_edge, y_low, x_far, y_low + 40, OL, sw=7)
+        p.line(x_edge, y_low, x_out, y_out, OL, sw=7)
         for k in (0.35, 0.7):
             p.line(x_in + (x_edge - x_in) * k, cy + (y_low - cy) * k, x_in + (x_far - x_in) * k * 0.5, 0,
                    darken('#B8733A', 0.2), sw=6)
     # the ceiling, with the hatch the stairs lead up through
-    p.rect(0, 0, BG_W, cy, p.g('#A96D3A', 0.15, 0.1), rx=0, sw=0)
-    for x in range(0, BG_W, 200):
-        p.line(x, 0, x, cy, darken('#A96D3A', 0.2), sw=5, op=0.6)
-    p.line(0, cy, BG_W, cy, OL, sw=8)
-    p.rect(0, cy - 4, BG_W, 26, p.g('#8C5A30', 0.1, 0.1), rx=0, sw=6)
-    x0, x1, y0, y1 = ux(HATCH[0]), ux(HATCH[1]), uy(HATCH[2]), uy(HATCH[3])
-    p.rect(x0 - 22, y1 - 22, x1 - x0 + 44, y0 - y1 + 44, p.g('#8C5A30', 0.1, 0.1), rx=14)
-    p.rect(x0, y1, x1 - x0, y0 - y1, p.grad(['#FFE9A8', '#7A5A3A', '#4A2C1A']), rx=8)
-    p.ellipse((x0 + x1) / 2, y1 + 40, (x1 - x0) * 0.38, 40, p.glow('#FFF4D6', 0.85), sw=0)
+    p.rect(x0, y0, x1 - x0, cy - y0, p.g('#A96D3A', 0.15, 0.1), rx=0, sw=0)
+    for x in range(rooms.pattern_start(0, 200, x0), x1, 200):
+        p.line(x, y0, x, cy, darken('#A96D3A', 0.2), sw=5, op=0.6)
+    p.line(x0, cy, x1, cy, OL, sw=8)
+    p.rect(x0 - 10, cy - 4, x1 - x0 + 20, 26, p.g('#8C5A30', 0.1, 0.1), rx=0, sw=6)
+    hx0, hx1, hy0, hy1 = ux(HATCH[0]), ux(HATCH[1]), uy(HATCH[2]), uy(HATCH[3])
+    p.rect(hx0 - 22, hy1 - 22, hx1 - hx0 + 44, hy0 - hy1 + 44, p.g('#8C5A30', 0.1, 0.1), rx=14)
+    p.rect(hx0, hy1, hx1 - hx0, hy0 - hy1, p.grad(['#FFE9A8', '#7A5A3A', '#4A2C1A']), rx=8)
+    p.ellipse((hx0 + hx1) / 2, hy1 + 40, (hx1 - hx0) * 0.38, 40, p.glow('#FFF4D6', 0.85), sw=0)
     # a round window on the left and a bulb hanging on the right
     cx, wy, r = ux(-1.0), uy(0.6), 0.17 * U
     p.circle(cx, wy, r, p.g('#FFFFFF', 0, 0.08))
@@ -94,17 +100,17 @@ def background(p):
     p.circle(bx, by, 26, p.g('#FFF4B8', 0.1, 0.0), sw=5)
     p.circle(bx, by, 60, p.glow('#FFF4B8', 0.55), sw=0)
     # skirting board and the plank floor
-    p.rect(0, fy, BG_W, BG_H - fy, p.g(WOOD, 0.12, 0.12), rx=0, sw=0)
+    p.rect(x0, fy, x1 - x0, y1 - fy, p.g(WOOD, 0.12, 0.12), rx=0, sw=0)
     dk = darken(WOOD, 0.22)
-    rows = [fy + 4, fy + 80, fy + 180, fy + 300, BG_H]
+    rows = [fy + 4, fy + 80, fy + 180, fy + 300, y1]
     for y in rows[1:-1]:
-        p.line(0, y, BG_W, y, dk, sw=5, op=0.7)
+        p.line(x0, y, x1, y, dk, sw=5, op=0.7)
     for k in range(len(rows) - 1):
-        for x in range(60 + k * 90, BG_W, 260):
+        for x in range(rooms.pattern_start(60 + k * 90, 260, x0), x1, 260):
             p.line(x, rows[k] + 4, x, rows[k + 1] - 4, dk, sw=5, op=0.7)
-    p.rect(0, fy - 34, BG_W, 38, p.g('#FFF4D6', 0.1, 0.1), rx=0, sw=0)
-    p.line(0, fy - 34, BG_W, fy - 34, OL, sw=6)
-    p.line(0, fy + 4, BG_W, fy + 4, OL, sw=6)
+    p.rect(x0, fy - 34, x1 - x0, 38, p.g('#FFF4D6', 0.1, 0.1), rx=0, sw=0)
+    p.line(x0, fy - 34, x1, fy - 34, OL, sw=6)
+    p.line(x0, fy + 4, x1, fy + 4, OL, sw=6)
     # the staircase's shadow on the floor
     p.ellipse(ux(SX), uy(FOOT_Y) + 6, 0.78 * U, 22, '#3A2418', sw=0, op=0.18)
 

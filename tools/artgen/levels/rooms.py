@@ -24,7 +24,7 @@ X0, X1 = -BLEED[0], W + BLEED[0]
 Y0, Y1 = -BLEED[1], H + BLEED[1]
 
 
-def _from(start, step, low):
+def pattern_start(start, step, low):
     """The first of start, start - step, ... at or below low, so a pattern keeps its phase."""
     return start - step * math.ceil(max(0, start - low) / step)
 
@@ -46,16 +46,16 @@ def wall(p, room, floor_y=860, w=W, h=H):
     p.rect(X0, Y0, X1 - X0, floor_y - Y0, p.g(col, 0.25, 0.06), rx=0, sw=0)
     pat = r['pat']
     if pat == 'stripes':
-        for x in range(_from(50, 160, X0 - 60), X1, 160):
+        for x in range(pattern_start(50, 160, X0 - 60), X1, 160):
             p.rect(x, top, 60, floor_y - top, pc, rx=0, sw=0, op=0.35)
     elif pat == 'dots':
-        first = _from(110, 150, top + 20)
+        first = pattern_start(110, 150, top + 20)
         for y in range(first, floor_y - 40, 150):
             j = (y - 110) // 150
-            for x in range(_from(80 + (j % 2) * 95, 190, X0), X1, 190):
+            for x in range(pattern_start(80 + (j % 2) * 95, 190, X0), X1, 190):
                 p.circle(x, y, 14, pc, sw=0, op=0.45)
     elif pat == 'boards':
-        xs = list(range(_from(120, 130, X0), X1, 130))
+        xs = list(range(pattern_start(120, 130, X0), X1, 130))
         for x in xs:
             p.line(x, top, x, floor_y - 10, pc, sw=6, op=0.55)
         for x in xs:
@@ -63,9 +63,9 @@ def wall(p, room, floor_y=860, w=W, h=H):
             y = 160 + (i * 173) % 520
             p.circle(x - 65, y, 5, darken(pc, 0.2), sw=0, op=0.5)
     elif pat == 'diamonds':
-        for y in range(_from(120, 160, top + 20), floor_y - 40, 160):
+        for y in range(pattern_start(120, 160, top + 20), floor_y - 40, 160):
             j = (y - 120) // 160
-            for x in range(_from(90 + (j % 2) * 110, 220, X0), X1, 220):
+            for x in range(pattern_start(90 + (j % 2) * 110, 220, X0), X1, 220):
                 p.poly([(x, y - 22), (x + 16, y), (x, y + 22), (x - 16, y)], pc, sw=0, op=0.5)
     # ceiling cornice, skirting board, floor
     p.rect(X0, Y0, X1 - X0, 40, p.g(darken(col, 0.12), 0.1, 0.1), rx=0, sw=0)
@@ -74,7 +74,7 @@ def wall(p, room, floor_y=860, w=W, h=H):
     if r['kind'] == 'checks':
         for y in range(floor_y + 4, Y1, 110):
             j = (y - floor_y - 4) // 110
-            for x in range(_from(0, 120, X0), X1, 120):
+            for x in range(pattern_start(0, 120, X0), X1, 120):
                 i = x // 120
                 if (i + j) % 2:
                     p.rect(x, y, 120, min(110, Y1 - y), r['floor2'], rx=0, sw=0, op=0.55)
@@ -87,7 +87,7 @@ def wall(p, room, floor_y=860, w=W, h=H):
         for y in rows[1:-1]:
             p.line(X0, y, X1, y, dk, sw=5, op=0.7)
         for k in range(len(rows) - 1):
-            for x in range(_from(70 + (k % 3) * 90, 240, X0), X1, 240):
+            for x in range(pattern_start(70 + (k % 3) * 90, 240, X0), X1, 240):
                 p.line(x, rows[k] + 4, x, rows[k + 1] - 4, dk, sw=5, op=0.7)
     p.rect(X0, floor_y - 34, X1 - X0, 38, p.g('#FFF4D6', 0.1, 0.1), rx=0, sw=0)
     p.line(X0, floor_y - 34, X1, floor_y - 34, OL, sw=6)
