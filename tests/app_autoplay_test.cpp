@@ -36,6 +36,7 @@
 #include "shell/C_HauseMananger.h"
 #include "shell/C_LevelManagerBase.h"
 #include "shell/C_PlayerLevelDone.h"
+#include "support/GameCommand.h"
 #include "support/Harness.h"
 #include "support/SdkFakes.h"
 
@@ -105,7 +106,7 @@ RunResult RunIn(const fs::path& dir, std::vector<std::string> args, bool record)
     args.insert(args.begin(), {"--headless", "--data-dir", (dir / "data").string()});
     if (record) args.insert(args.end(), {"--record", (dir / "input.txt").string()});
     // A run that never ends on its own fails here rather than holding the suite up.
-    std::string cmd = std::string("timeout 200 ") + TIDY_BINARY;
+    std::string cmd = "timeout 200 " + testing_support::GameCommand();
     for (const std::string& a : args) cmd += " '" + a + "'";
     cmd += " >'" + (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
     int status = std::system(cmd.c_str());

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "support/GameCommand.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -38,7 +39,8 @@ struct RunResult {
 RunResult Tidy(const fs::path& dir, const std::vector<std::string>& args) {
     fs::create_directories(dir / "data");
     if (!fs::exists(dir / "data" / "ads.json")) std::ofstream(dir / "data" / "ads.json") << R"({"autoClose": 0})";
-    std::string cmd = std::string(TIDY_BINARY) + " --headless --dt 0.02 --data-dir '" + (dir / "data").string() + "'";
+    std::string cmd =
+        testing_support::GameCommand() + " --headless --dt 0.02 --data-dir '" + (dir / "data").string() + "'";
     for (const std::string& a : args) cmd += " '" + a + "'";
     cmd += " >'" + (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
     int status = std::system(cmd.c_str());

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "support/GameCommand.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,7 +47,7 @@ protected:
     void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
 
     Result Run(const std::vector<std::string>& args) const {
-        std::string cmd = TIDY_BINARY;
+        std::string cmd = testing_support::GameCommand();
         for (const std::string& a : args) cmd += " '" + a + "'";
         cmd += " >'" + Path("stdout.txt").string() + "' 2>'" + Path("stderr.txt").string() + "'";
         int status = std::system(cmd.c_str());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "support/GameCommand.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -34,7 +35,7 @@ Result Soak(const testing_support::TempDir& dir, const std::string& args) {
 
 TEST(Soak, ThreePlaysInOneProcessStayFlat) {
     testing_support::TempDir dir("tidy-soak");
-    Result r = Soak(dir, "'" + std::string(TIDY_BINARY) + "' 3 '" + (dir.path / "run").string() + "'");
+    Result r = Soak(dir, "'" + testing_support::GameProgram(dir.path) + "' 3 '" + (dir.path / "run").string() + "'");
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("soak: 3 plays; objects "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(": flat\n"), std::string::npos) << r.out;

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -148,6 +154,79 @@ TEST(Affine, SingularMatrixInvertsToZero) {
     Affine flat = Affine::TRS({1, 2, 3}, Quat::Euler(0, 0, 30), {1, 0, 1});
     Affine inv = flat.Inverse();
     EXPECT_TRUE(Near(inv.Point({5, 6, 7}), {0, 0, 0}, 0));
+}
+
+// ---- Trigonometry ----
+
+// How many floats lie between a and b (0 when equal), for finite values.
+long FloatSteps(float a, float b) {
+    auto ordered = [](float f) {
+        std::int32_t i;
+        std::memcpy(&i, &f, sizeof i);
+        return i < 0 ? static_cast<std::int64_t>(INT32_MIN) - i : static_cast<std::int64_t>(i);
+    };
+    return static_cast<long>(std::llabs(ordered(a) - ordered(b)));
+}
+
+struct TrigCase {
+    const char* name;
+    float (*ours)(float, float);
+    double (*exact)(double, double);
+    float xFrom, xTo, yFrom, yTo;
+};
+
+void PrintTo(const TrigCase& c, std::ostream* os) { *os << c.name; }
+
+class TrigAccuracy : public ::testing::TestWithParam<TrigCase> {};
+
+// A sweep over the range, against the double-precision library rounded once to float.
+TEST_P(TrigAccuracy, WithinOneFloatStepOfTheExactValue) {
+    const TrigCase& c = GetParam();
+    const bool flat = c.yFrom == c.yTo;
+    const int xSteps = flat ? 20000 : 200, ySteps = flat ? 0 : 200;
+    for (int i = 0; i <= xSteps; ++i)
+        for (int j = 0; j <= ySteps; ++j) {
+            float x = c.xFrom + (c.xTo - c.xFrom) * static_cast<float>(i) / static_cast<float>(xSteps);
+            float y = flat ? c.yFrom : c.yFrom + (c.yTo - c.yFrom) * static_cast<float>(j) / static_cast<float>(ySteps);
+            float got = c.ours(x, y), want = static_cast<float>(c.exact(x, y));
+            ASSERT_LE(FloatSteps(got, want), 1) << c.name << "(" << x << ", " << y << ") = " << got << ", not " << want;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, TrigAccuracy,
+    ::testing::Values(
+        TrigCase{"Sin", [](float x, float) { return engine::Sin(x); }, [](double x, double) { return std::sin(x); },
+                 -40, 40, 0, 0},
+        TrigCase{"Cos", [](float x, float) { return engine::Cos(x); }, [](double x, double) { return std::cos(x); },
+                 -40, 40, 0, 0},
+        TrigCase{"Atan2", [](float x, float y) { return engine::Atan2(y, x); },
+                 [](double x, double y) { return std::atan2(y, x); }, -3, 3, -2, 2},
+        TrigCase{"Asin", [](float x, float) { return engine::Asin(x); }, [](double x, double) { return std::asin(x); },
+                 -1, 1, 0, 0},
+        TrigCase{"Hypot", [](float x, float y) { return engine::Hypot(x, y); },
+                 [](double x, double y) { return std::hypot(x, y); }, -5, 5, -3, 3}),
+    [](const ::testing::TestParamInfo<TrigCase>& p) { return std::string(p.param.name); });
+
+TEST(Trig, QuadrantsEdgesAndNonNumbers) {
+    const float pi = engine::kPi;
+    struct Case {
+        float got, want;
+    } cases[] = {
+        {engine::Sin(0), 0},           {engine::Cos(0), 1},
+        {engine::Sin(pi / 2), 1},      {engine::Cos(pi), -1},
+        {engine::Atan2(0, 1), 0},      {engine::Atan2(1, 0), pi / 2},
+        {engine::Atan2(0, -1), pi},    {engine::Atan2(-1, 0), -pi / 2},
+        {engine::Atan2(1, 1), pi / 4}, {engine::Atan2(-1, -1), -3 * pi / 4},
+        {engine::Atan2(0, 0), 0},      {engine::Atan2(0, -0.0f), pi},
+        {engine::Asin(1), pi / 2},     {engine::Asin(-1), -pi / 2},
+        {engine::Hypot(3, 4), 5},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_LE(FloatSteps(cases[i].got, cases[i].want), 1) << "case " << i << ": " << cases[i].got;
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    for (float v : {engine::Sin(inf), engine::Cos(nan), engine::Asin(1.5f), engine::Atan2(nan, 1)})
+        EXPECT_TRUE(std::isnan(v)) << v;
 }
 
 // ---- Transform ----

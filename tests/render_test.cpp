@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Registry.h"
@@ -25,6 +26,36 @@ SpriteRef MakeSprite(const std::string& path, Vec2 size = {1, 1}, Vec2 pivot = {
     s->size = size;
     s->pivot = pivot;
     return s;
+}
+
+// ---- picture sizes ----
+
+TEST(SvgSize, ReadFromTheWidthAndHeightOrTheViewBoxOfTheSvgTag) {
+    struct Case {
+        const char* text;
+        bool found;
+        Vec2 size;
+    } cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="540" height="270">)", true, {540, 270}},
+        {"<svg width='100' height='50'>", true, {100, 50}},
+        {"<svg width = \"10\" height= '20'>", true, {10, 20}},
+        {"<svg\n  width=\"30\"\n\theight=\"40px\">", true, {30, 40}},
+        {R"(<svg xwidth="5" width="7" height="9">)", true, {7, 9}},
+        {R"(<svg stroke-width="3" viewBox="0 0 200 100">)", true, {200, 100}},
+        {R"(<?xml version="1.0"?><svg viewBox="0 0 1920 1080">)", true, {1920, 1080}},
+        {R"(<svg viewBox="0 0 8 4"><rect width="100" height="100"/></svg>)", true, {8, 4}},
+        {R"(<svg width="0" height="10" viewBox="0 0 6 3">)", true, {6, 3}},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg">)", false, {}},
+        {R"(<svg width="10" height="20)", false, {}},
+        {R"(<rect width="10" height="20"/>)", false, {}},
+    };
+    for (const Case& c : cases) {
+        Vec2 size{-1, -1};
+        EXPECT_EQ(Assets::ReadSvgSize(c.text, size), c.found) << c.text;
+        if (c.found) {
+            EXPECT_EQ(size, c.size) << c.text;
+        }
+    }
 }
 
 // Backend pixels of a world point for the harness camera: 1280x720, half-height 1 at the origin.

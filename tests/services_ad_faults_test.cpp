@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameCommand.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -56,9 +57,9 @@ HourRun PlayAnHour(const testing_support::TempDir& dir, const std::string& ads) 
     fs::path data = dir.path / "data";
     fs::create_directories(data);
     std::ofstream(data / "ads.json") << ads;
-    std::string cmd = std::string(TIDY_BINARY) + " --headless --monkey 100000000 --seed 9 --dt " + std::to_string(kStep) +
-                      " --seconds " + std::to_string(kHour) + " --data-dir '" + data.string() + "' >'" +
-                      (dir.path / "out.txt").string() + "' 2>/dev/null";
+    std::string cmd = testing_support::GameCommand() + " --headless --monkey 100000000 --seed 9 --dt " +
+                      std::to_string(kStep) + " --seconds " + std::to_string(kHour) + " --data-dir '" +
+                      data.string() + "' >'" + (dir.path / "out.txt").string() + "' 2>/dev/null";
     int status = std::system(cmd.c_str());
     HourRun r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

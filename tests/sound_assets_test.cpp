@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include "support/GameAssets.h"
+#include "support/GameCommand.h"
 
 #include <unistd.h>
 
@@ -424,11 +425,9 @@ TEST(SoundAssets, StaySmall) {
 
 // Running the generator again gives the same bytes, and its table holds every clip above.
 TEST(SoundAssets, GeneratorIsDeterministic) {
-    const fs::path soundgen = fs::path(TIDY_BINARY).parent_path() / "tools" / "soundgen";
-    if (!fs::exists(soundgen)) GTEST_SKIP() << "no soundgen for this machine in the build (cross build)";
     std::vector<std::string> listed;
     {
-        FILE* pipe = popen(("'" + soundgen.string() + "' --list").c_str(), "r");
+        FILE* pipe = popen((testing_support::SoundgenCommand() + " --list").c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         char line[512];
         while (std::fgets(line, sizeof line, pipe)) listed.emplace_back(line, std::strcspn(line, "\n"));
@@ -441,7 +440,7 @@ TEST(SoundAssets, GeneratorIsDeterministic) {
     }
 
     const fs::path again = fs::temp_directory_path() / ("tidy-soundgen-" + std::to_string(::getpid()));
-    std::string command = "'" + soundgen.string() + "' '" + again.string() + "'";
+    std::string command = testing_support::SoundgenCommand() + " '" + again.string() + "'";
     for (const std::string& p : listed) command += " '" + p + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const std::string& p : listed)

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/Math.h"
+
 namespace app {
 
 AutoplayScrub::AutoplayScrub(engine::Vec2 halfSize, int strokeMoves)
@@ -46,8 +48,8 @@ void AutoplayScrub::Release(AutoplayFinger& finger) {
 engine::Vec3 AutoplayScrub::Along(int move) const {
     const float pi = std::numbers::pi_v<float>;
     float phase = static_cast<float>(move) / static_cast<float>(strokeMoves_);
-    return {centre_.x + half_.x * std::sin(pi * phase - pi / 2), centre_.y + half_.y * std::sin(pi * phase * 0.23f),
-            centre_.z};
+    return {centre_.x + half_.x * engine::Sin(pi * phase - pi / 2),
+            centre_.y + half_.y * engine::Sin(pi * phase * 0.23f), centre_.z};
 }
 
 }  // namespace app

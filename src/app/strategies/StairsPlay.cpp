@@ -16,6 +16,7 @@
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayStrategy.h"
 #include "levels/repair/C_StairsMananger.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Physics.h"
 
@@ -145,7 +146,7 @@ private:
             // Round and round the bolt: every move goes across and up or down at once.
             angle_ += kCircleStep;
             const Vec3 centre = At(screwdriver._usedTarget);
-            finger_ = centre + Vec3{kCircle * std::cos(angle_), kCircle * std::sin(angle_), 0};
+            finger_ = centre + Vec3{kCircle * engine::Cos(angle_), kCircle * engine::Sin(angle_), 0};
             ctx.finger().MoveTo(finger_);
             approach_ = 0;
             return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Math.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Time.h"
 
@@ -35,7 +36,7 @@ void C_TrashFloor::Clear() {
 
 void C_TrashFloor::Clear(engine::Vec3 pos) {
     engine::Vec3 at = transform().Position();
-    float d = std::hypot(at.x - pos.x, at.y - pos.y);
+    float d = engine::Hypot(at.x - pos.x, at.y - pos.y);
     if (d <= kSuckedIn) {
         Finished();
         return;

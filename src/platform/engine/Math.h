@@ -10,6 +10,15 @@ inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 
+// The scene's trigonometry, made of + - * / and square roots alone, which IEEE arithmetic
+// rounds the same everywhere. The C library's functions are not: its atan2f and asinf give
+// other last bits on ARM64 than on x86-64, and a seeded run must repeat on every machine.
+float Sin(float radians);
+float Cos(float radians);
+float Atan2(float y, float x);
+float Asin(float x);
+float Hypot(float x, float y);
+
 struct Vec2 {
     float x = 0, y = 0;
     constexpr Vec2() = default;

@@ -56,7 +56,7 @@ void ParticleEmitter::Spawn(Particle& p, Vec3 origin) const {
     float dir = Random::Range(0.0f, 2.0f * kPi);
     float speed = Random::Range(std::min(speedMin, speedMax), std::max(speedMin, speedMax));
     p.position = origin;
-    p.velocity = Vec3{std::cos(dir), std::sin(dir), 0} * speed;
+    p.velocity = Vec3{Cos(dir), Sin(dir), 0} * speed;
     p.age = 0;
     p.life = lifetime;
     p.angle = Random::Range(0.0f, 360.0f);
