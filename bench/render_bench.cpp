@@ -73,6 +73,15 @@ EngineConfig Config() {
     return c;
 }
 
+// Small pictures, as a busy level has them: characters, tiles, effects.
+std::vector<std::string> SmallPictures() {
+    auto paths = SvgPaths();
+    std::erase_if(paths, [](const std::string& p) {
+        return p.find("background") != std::string::npos || p.find("room_") != std::string::npos || p.find("sky") != std::string::npos;
+    });
+    return paths;
+}
+
 void BM_HeadlessFrame300Sprites(benchmark::State& state) {
     Log::SetStderr(false);
     sdlback::SdlRuntime sdl;
@@ -80,9 +89,7 @@ void BM_HeadlessFrame300Sprites(benchmark::State& state) {
     if (!sdl.Start(false, error)) { state.SkipWithError(error.c_str()); return; }
     Random::Seed(3);
     Stage stage(Config());
-    auto paths = SvgPaths();
-    // Small pictures, as a busy level has them: characters, tiles, effects.
-    std::erase_if(paths, [](const std::string& p) { return p.find("background") != std::string::npos || p.find("room_") != std::string::npos || p.find("sky") != std::string::npos; });
+    auto paths = SmallPictures();
     stage.AddSprites(paths, 300, static_cast<float>(state.range(0)) / 100.0f);
     stage.Prepare();
     stage.engine.Render();  // every raster made once
@@ -102,8 +109,7 @@ void BM_BareSdlCopy300Sprites(benchmark::State& state) {
     if (!sdl.Start(false, error)) { state.SkipWithError(error.c_str()); return; }
     Random::Seed(3);
     Stage stage(Config());
-    auto paths = SvgPaths();
-    std::erase_if(paths, [](const std::string& p) { return p.find("background") != std::string::npos || p.find("room_") != std::string::npos || p.find("sky") != std::string::npos; });
+    auto paths = SmallPictures();
     stage.AddSprites(paths, 300, 0.0f);
     stage.Prepare();
     Camera* cam = stage.engine.MainCamera();
