@@ -10,7 +10,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 packages=(build-essential cmake ninja-build pkg-config
-          libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libogg-dev libvorbis-dev
+          libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libogg-dev libvorbis-dev zlib1g-dev
           nlohmann-json3-dev libimgui-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core xvfb xauth
           openjdk-17-jdk-headless)
@@ -19,7 +19,7 @@ packages=(build-essential cmake ninja-build pkg-config
 # arm64 dependencies only resolve with JACK 2 named.
 arm64_packages=(g++-aarch64-linux-gnu qemu-user-static pkgconf:arm64
                 libsdl2-dev:arm64 libsdl2-image-dev:arm64 libsdl2-mixer-dev:arm64 libsdl2-ttf-dev:arm64
-                libjack-jackd2-dev:arm64 libimgui-dev:arm64 libstb-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
+                libjack-jackd2-dev:arm64 zlib1g-dev:arm64 libimgui-dev:arm64 libstb-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)

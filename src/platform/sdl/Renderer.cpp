@@ -9,6 +9,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/sdl/Geometry.h"
+#include "platform/sdl/PngFile.h"
 
 namespace sdlback {
 
@@ -187,15 +188,19 @@ bool Renderer::SaveScreenshot(const std::string& pngPath) {
         engine::Log::Warning("Screenshot " + pngPath + " not written: no frame has been drawn");
         return false;
     }
-    SDL_Surface* frame = ReadFrame();
+    // Headless, the frame is there to read as it is; a window's is the copy read back.
+    if (surface_) SDL_RenderFlush(renderer_);
+    SDL_Surface* copy = surface_ ? nullptr : ReadFrame();
+    const SDL_Surface* frame = surface_ ? surface_ : copy;
     if (!frame) {
         engine::Log::Warning("Screenshot " + pngPath + " not written: the frame could not be read (" + SDL_GetError() +
                              ")");
         return false;
     }
-    bool ok = IMG_SavePNG(frame, pngPath.c_str()) == 0;
-    SDL_FreeSurface(frame);
-    if (!ok) engine::Log::Warning("Screenshot " + pngPath + " could not be written: " + IMG_GetError());
+    std::string error;
+    bool ok = WritePng(pngPath, frame, engine::WorkerPool::Shared(), error);
+    if (copy) SDL_FreeSurface(copy);
+    if (!ok) engine::Log::Warning("Screenshot " + pngPath + " could not be written: " + error);
     return ok;
 }
 
