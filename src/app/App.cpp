@@ -202,6 +202,8 @@ int App::StartEngineAndBackends() {
     if (!renderer_) return Fail(kExitFailure, error);
     // A run that never draws makes no pictures ahead either.
     renderer_->Sprites().SetPrepares(Draws());
+    // Rasters made once are read back on the next start rather than made again.
+    renderer_->Sprites().SetCacheFolder((fs::path(dataDir_) / "cache").string());
     Log::Info("Renderer " + renderer_->Name() + ", " + std::to_string(renderer_->Width()) + "x" +
               std::to_string(renderer_->Height()) + " pixels; assets from " + roots.root);
     StartAudio();

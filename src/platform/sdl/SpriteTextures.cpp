@@ -35,15 +35,6 @@ bool IsBitmap(const std::string& file) {
     return lower.ends_with(".png");
 }
 
-// Pure CPU work on a surface of its own, so it may run on any thread.
-SDL_Surface* Rasterise(const std::string& file, RasterSize size) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, size.w, size.h);
-    SDL_RWclose(rw);
-    return s;
-}
-
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
     if (!t) return nullptr;
@@ -113,22 +104,30 @@ SpriteTextures::Entry& SpriteTextures::Start(const Key& key, const std::string& 
     Entry& e = entries_[key];
     e.path = path;
     RasterSize size{std::get<1>(key), std::get<2>(key)};
-    e.raster = pool_.Run([file = std::get<0>(key), size, cancelled = cancelled_]() -> SDL_Surface* {
-        return cancelled->load() ? nullptr : Rasterise(file, size);
-    });
+    e.raster = RasterJob::Start(pool_, std::get<0>(key), size, cancelled_, cacheFolder_);
     return e;
 }
 
 SDL_Texture* SpriteTextures::Finish(const Key& key, Entry& e) {
     if (e.texture || !e.raster.Valid()) return e.texture;
     SDL_Surface* surface = e.raster.Get();
-    e.raster = {};
+    for (const std::string& warning : e.raster.TakeWarnings()) engine::Log::Warning(warning);
     e.texture = surface ? MakeTexture(renderer_, surface) : nullptr;
     if (e.texture) {
         e.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
         bytes_ += e.bytes;
     }
-    if (surface) SDL_FreeSurface(surface);
+    if (surface && e.texture && e.raster.ShouldCache()) {
+        // Kept for the next start, written behind the frames; the writer lets go of the pixels.
+        pool_.Run([surface, file = e.raster.CacheFile(), key = e.raster.CacheKey()] {
+            WriteCachedRaster(file, key, surface, kRasterCacheBytes);
+            SDL_FreeSurface(surface);
+            return 0;
+        });
+    } else if (surface) {
+        SDL_FreeSurface(surface);
+    }
+    e.raster = {};
     if (!e.texture) {
         const std::string& file = std::get<0>(key);
         engine::Log::Warning("Sprite " + e.path + " could not be drawn (" + file + "): " +

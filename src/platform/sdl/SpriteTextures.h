@@ -5,8 +5,9 @@
 // scale reuses a few rasters; drawn a little smaller than a raster it has, a picture uses that
 // one. PNGs are loaded once at their own size.
 //
-// Rasters are made on the worker pool: those a scene is about to show ahead of time
-// (Prepare), the rest when first drawn. Finished rasters become textures on the renderer's
+// Rasters are made on the worker pool (a large one in bands, on every core at once; see
+// SvgRaster.h): those a scene is about to show ahead of time (Prepare), the rest when first
+// drawn. Finished rasters become textures on the renderer's
 // thread, a few each frame (Upload). A draw needs its exact raster at once only when waiting
 // is asked for (headless runs and screenshots); otherwise, while it is being made, the
 // picture is drawn from another raster of it already there.
@@ -25,17 +26,13 @@
 #include "platform/engine/Backend.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/WorkerPool.h"
+#include "platform/sdl/SvgRaster.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace sdlback {
-
-struct RasterSize {
-    int w = 0, h = 0;
-    bool operator==(const RasterSize&) const = default;
-};
 
 class SpriteTextures {
 public:
@@ -49,6 +46,8 @@ public:
     // in the last few seconds, or prepared and not shown yet, stays.
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
     void SetPrepares(bool on) { prepares_ = on; }  // off: Prepare does nothing (a run that never draws)
+    // Finished rasters are kept in this folder for the next start (empty: none are kept).
+    void SetCacheFolder(std::string folder) { cacheFolder_ = std::move(folder); }
 
     // The texture for the whole picture drawn `onScreen` pixels large; nullptr (and one
     // warning) when the file cannot be read.
@@ -83,7 +82,7 @@ private:
     struct Entry {
         std::string path;  // for messages
         SDL_Texture* texture = nullptr;
-        engine::Job<SDL_Surface*> raster;
+        RasterJob raster;
         std::uint64_t drawnAt = 0;  // or prepared at
         std::size_t bytes = 0;
         bool keep = false;  // prepared for a scene: kept until it has been drawn once
@@ -107,6 +106,7 @@ private:
     std::size_t budget_ = SIZE_MAX;
     bool waitForExact_ = true;
     bool prepares_ = true;
+    std::string cacheFolder_;
 };
 
 }  // namespace sdlback
