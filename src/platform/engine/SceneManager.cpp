@@ -55,14 +55,16 @@ bool SceneManager::LoadNow(int buildIndex) {
 }
 
 SceneManager::~SceneManager() {
+    stopping_->store(true);
     for (auto& j : jobs_) j.Get();
 }
 
 void SceneManager::Prepare(int buildIndex) {
     auto it = scenes_.find(buildIndex);
     if (it == scenes_.end()) return;
-    jobs_.push_back(WorkerPool::Shared().Run([&assets = engine_.assets(), path = it->second] {
+    jobs_.push_back(WorkerPool::Shared().Run([&assets = engine_.assets(), path = it->second, stopping = stopping_] {
         Found found;
+        if (stopping->load()) return found;
         SceneAssets listed = SceneLoader::ListAssets(assets, path);
         std::set<std::pair<std::string, std::pair<float, float>>> seen;
         for (const SceneSprite& s : listed.sprites) {

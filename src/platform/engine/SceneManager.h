@@ -3,7 +3,9 @@
 // frame takes effect at the end of it: every object not marked to survive is removed, then the
 // scene file is built.
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,8 @@ private:
         std::vector<std::string> clipFiles;
     };
     std::vector<Job<Found>> jobs_;
+    // Set as the manager goes: a read not started by then is not made.
+    std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
     int active_ = -1;
     int pending_ = -1;
     int loads_ = 0;

@@ -35,10 +35,11 @@ WorkerPool& WorkerPool::Shared() {
     return pool;
 }
 
-void WorkerPool::Push(std::function<void()> job) {
+void WorkerPool::Push(std::function<void()> job, bool first) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(job));
+        if (first) jobs_.push_front(std::move(job));
+        else jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
 }

@@ -59,6 +59,18 @@ public:
 
     template <class F>
     auto Run(F job) -> Job<std::invoke_result_t<F>> {
+        return Start(std::move(job), false);
+    }
+    // Ahead of every job waiting: work a frame is waiting for now (a screenshot's parts).
+    template <class F>
+    auto RunFirst(F job) -> Job<std::invoke_result_t<F>> {
+        return Start(std::move(job), true);
+    }
+    unsigned Threads() const { return static_cast<unsigned>(threads_.size()); }
+
+private:
+    template <class F>
+    auto Start(F job, bool first) -> Job<std::invoke_result_t<F>> {
         using R = std::invoke_result_t<F>;
         auto task = std::make_shared<std::packaged_task<R()>>(std::move(job));
         Job<R> handle;
@@ -67,13 +79,10 @@ public:
         handle.state_->run = [task] { (*task)(); };
         Push([state = handle.state_] {
             if (state->Claim()) state->run();
-        });
+        }, first);
         return handle;
     }
-    unsigned Threads() const { return static_cast<unsigned>(threads_.size()); }
-
-private:
-    void Push(std::function<void()> job);
+    void Push(std::function<void()> job, bool first);
     void Work();
 
     std::mutex mutex_;

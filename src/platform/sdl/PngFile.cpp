@@ -86,7 +86,7 @@ bool WritePng(const std::string& path, const SDL_Surface* surface, engine::Worke
     std::vector<engine::Job<Band>> jobs;
     for (int i = 1; i < bands; ++i) {
         int y0 = h * i / bands, y1 = h * (i + 1) / bands;
-        jobs.push_back(pool.Run([surface, y0, y1, last = i + 1 == bands] { return Deflate(surface, y0, y1, last); }));
+        jobs.push_back(pool.RunFirst([surface, y0, y1, last = i + 1 == bands] { return Deflate(surface, y0, y1, last); }));
     }
     std::vector<Band> done;
     done.push_back(Deflate(surface, 0, h / bands, bands == 1));
