@@ -51,6 +51,7 @@ constexpr float kFirstFrameTime = 1.0f / 60.0f;
 constexpr double kTimeSlack = 1e-6;  // fixed steps add up to a hair under the target
 constexpr const char* kBoldFont = "fonts/DejaVuSans-Bold.ttf";
 constexpr double kHeadlessAdSeconds = 5;  // a full-screen ad headless closes itself after this
+constexpr std::uint64_t kFramesBeforePreparing = 2;  // frames a scene shows before the others are read
 
 // The Java bridge to the maker's native libraries: SDL's Java VM, with SDL's activity. Other
 // hosts have no Java VM, and the plugin uses its logging backend there.
@@ -282,10 +283,17 @@ void App::PrepareSprites() {
 bool App::Draws() const { return !o_.headless || !o_.screenshot.empty() || o_.screenshotEvery > 0; }
 
 // Once a scene is up, the others of the build are made ready behind it: the loading screen
-// lasts seconds, and the game scene's pictures and sounds are all there when it opens.
+// lasts seconds, and the game scene's pictures and sounds are all there when it opens. Its
+// first frames come first: reading the whole game takes a core for tens of milliseconds, and
+// on two cores the first frame would share one with it.
 void App::PrepareOtherScenes() {
     engine::SceneManager& scenes = engine_->Scenes();
     if (scenes.LoadCount() == preparedAfterLoad_ || !Draws()) return;
+    if (scenes.LoadCount() != loadSeen_) {
+        loadSeen_ = scenes.LoadCount();
+        loadSeenAt_ = frames_;
+    }
+    if (frames_ - loadSeenAt_ < kFramesBeforePreparing) return;
     preparedAfterLoad_ = scenes.LoadCount();
     for (const BuildScene& s : kBuildScenes)
         if (s.index != scenes.ActiveScene() && scenes.Has(s.index)) scenes.Prepare(s.index);

@@ -119,6 +119,8 @@ private:
     int shotIndex_ = 0;
     std::uint64_t counterStart_ = 0, counterLast_ = 0, paceMark_ = 0;
     int preparedAfterLoad_ = 0;
+    int loadSeen_ = 0;
+    std::uint64_t loadSeenAt_ = 0;  // the frame on which the scene loaded last was first seen
     std::FILE* frameTimes_ = nullptr;  // --frame-times
     std::uint64_t frameMark_ = 0;
     int playsReported_ = 0;

@@ -63,27 +63,42 @@ GuiLayer::GuiLayer(engine::Engine& engine, Renderer& renderer, SDL_Window* windo
     ImGui::StyleColorsDark();
     ImGui::GetStyle().FrameRounding = 8.0f;
     if (window_) ImGui_ImplSDL2_InitForSDLRenderer(window_);
+    // The atlas takes milliseconds of font rasterising: it is built while the first scene loads,
+    // not on the first frame.
+    float scale = std::clamp(static_cast<float>(renderer_.Height()) / 720.0f, 1.0f, 3.0f);
+    std::string regularFile = FontFile(fontDir_ + "/DejaVuSans.ttf"), boldFile = FontFile(fontDir_ + "/DejaVuSans-Bold.ttf");
+    atlas_ = engine::WorkerPool::Shared().Run([this, &atlas = *io.Fonts, scale, regularFile, boldFile] {
+        regular_ = regularFile.empty() ? atlas.AddFontDefault()
+                                       : atlas.AddFontFromFileTTF(regularFile.c_str(), kInspectorPixels * scale);
+        bold_ = boldFile.empty() ? regular_ : atlas.AddFontFromFileTTF(boldFile.c_str(), kBoldPixels);
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        atlas.GetTexDataAsRGBA32(&pixels, &w, &h);
+        return pixels != nullptr;
+    });
+}
+
+void GuiLayer::WaitForAtlas() {
+    if (atlas_.Valid()) atlas_.Get();
 }
 
 GuiLayer::~GuiLayer() {
+    WaitForAtlas();
     ImGui::SetCurrentContext(context_);
     if (window_) ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(context_);
     if (fontTexture_) SDL_DestroyTexture(fontTexture_);
 }
 
-// The atlas is built when the GUI is first drawn: a run that never draws never needs it.
+// The atlas becomes a texture when the GUI is first drawn.
 void GuiLayer::LoadFonts() {
     if (fontsLoaded_) return;
     fontsLoaded_ = true;
+    WaitForAtlas();
+    ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
+    io.FontDefault = regular_;
     ImFontAtlas& atlas = *io.Fonts;
-    float scale = std::clamp(static_cast<float>(renderer_.Height()) / 720.0f, 1.0f, 3.0f);
-    std::string regularFile = FontFile(fontDir_ + "/DejaVuSans.ttf"), boldFile = FontFile(fontDir_ + "/DejaVuSans-Bold.ttf");
-    ImFont* regular = regularFile.empty() ? atlas.AddFontDefault()
-                                          : atlas.AddFontFromFileTTF(regularFile.c_str(), kInspectorPixels * scale);
-    bold_ = boldFile.empty() ? regular : atlas.AddFontFromFileTTF(boldFile.c_str(), kBoldPixels);
-    io.FontDefault = regular;
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
     atlas.GetTexDataAsRGBA32(&pixels, &w, &h);
@@ -108,7 +123,7 @@ void GuiLayer::ProcessEvent(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: return;  // the pointer comes from the engine
-        default: ImGui::SetCurrentContext(context_); ImGui_ImplSDL2_ProcessEvent(&e);
+        default: WaitForAtlas(); ImGui::SetCurrentContext(context_); ImGui_ImplSDL2_ProcessEvent(&e);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Backend.h"
+#include "platform/engine/WorkerPool.h"
 
 union SDL_Event;
 struct SDL_Texture;
@@ -55,6 +56,7 @@ private:
         bool Contains(engine::Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
     };
     void LoadFonts();
+    void WaitForAtlas();
     void FeedDisplayAndPointer();
 
     engine::Engine& engine_;
@@ -62,9 +64,13 @@ private:
     SDL_Window* window_;
     ImGuiContext* context_ = nullptr;
     SDL_Texture* fontTexture_ = nullptr;
+    ImFont* regular_ = nullptr;
     ImFont* bold_ = nullptr;
     std::string fontDir_;
     bool fontsLoaded_ = false;
+    // The font atlas, built on a worker from construction on; ImGui is not touched here until
+    // it is done.
+    engine::Job<bool> atlas_;
     std::unique_ptr<Inspector> inspector_;
     bool inspectorVisible_ = false;
     bool inFrame_ = false;
