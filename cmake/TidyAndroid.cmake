@@ -18,6 +18,9 @@ set(SDL2TTF_VENDORED ON CACHE BOOL "" FORCE)
 add_subdirectory(${TIDY_SDL2_IMAGE_SOURCE} ${CMAKE_BINARY_DIR}/deps/SDL2_image)
 add_subdirectory(${TIDY_SDL2_MIXER_SOURCE} ${CMAKE_BINARY_DIR}/deps/SDL2_mixer)
 add_subdirectory(${TIDY_SDL2_TTF_SOURCE} ${CMAKE_BINARY_DIR}/deps/SDL2_ttf)
+# SDL_mixer is linked too, so the package carries the library the game loads when sound starts.
+add_library(PkgConfig::SDL2MIXER INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::SDL2MIXER INTERFACE SDL2_mixer::SDL2_mixer)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer
                       SDL2_ttf::SDL2_ttf)

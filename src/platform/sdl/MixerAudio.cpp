@@ -27,9 +27,9 @@ MixerAudio::MixerAudio(engine::WorkerPool& pool) : pool_(pool), plays_(MixerDevi
 MixerAudio::~MixerAudio() {
     cancelled_->store(true);
     MixerDevice* device = open_.Get().device;
-    if (device) Mix_HaltChannel(-1);
+    if (device) device->Mix().HaltChannel(-1);
     for (auto& [file, d] : decodes_)
-        if (Mix_Chunk* c = d.job.Get().chunk) Mix_FreeChunk(c);
+        if (Mix_Chunk* c = d.job.Get().chunk) device->Mix().FreeChunk(c);
     delete device;
 }
 
@@ -85,9 +85,10 @@ int MixerAudio::Play(const engine::AudioClip& clip, float volume, bool loop) {
         d.reported = true;
         return -1;
     }
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const MixerApi& mix = open_.Get().device->Mix();  // a chunk was decoded, so the device is open
+    int channel = mix.PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0 || channel >= MixerDevice::kChannels) return -1;
-    Mix_Volume(channel, MixVolume(volume));
+    mix.Volume(channel, MixVolume(volume));
     int& plays = plays_[static_cast<std::size_t>(channel)];
     plays = plays >= (INT_MAX >> kChannelBits) ? 1 : plays + 1;
     return (plays << kChannelBits) | channel;
@@ -103,20 +104,20 @@ int MixerAudio::Channel(int voice) const {
 
 void MixerAudio::Stop(int voice) {
     int channel = Channel(voice);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0) Device()->Mix().HaltChannel(channel);
 }
 
 void MixerAudio::SetVolume(int voice, float volume) {
     int channel = Channel(voice);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (channel >= 0) Device()->Mix().Volume(channel, MixVolume(volume));
 }
 
 void MixerAudio::PauseAll(bool paused) {
     if (!Device()) return;
     if (paused)
-        Mix_Pause(-1);
+        Device()->Mix().Pause(-1);
     else
-        Mix_Resume(-1);
+        Device()->Mix().Resume(-1);
 }
 
 }  // namespace sdlback
