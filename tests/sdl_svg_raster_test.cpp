@@ -117,7 +117,10 @@ protected:
         if (warnings) *warnings = w;
         if (cacheIt) *cacheIt = job.ShouldCache();
         if (s && job.ShouldCache()) sdlback::WriteCachedRaster(job.CacheFile(), job.CacheKey(), s, sdlback::kRasterCacheBytes);
-        return s;
+        // A raster read from the cache lives as long as its job: a copy goes back.
+        SDL_Surface* copy = s ? SDL_DuplicateSurface(s) : nullptr;
+        if (s) SDL_FreeSurface(s);
+        return copy;
     }
     std::vector<fs::path> CacheFiles() const {
         std::vector<fs::path> out;

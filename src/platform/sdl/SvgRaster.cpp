@@ -14,6 +14,9 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sdlback {
@@ -136,40 +139,62 @@ struct CacheHeader {
     std::uint64_t key, checksum, bytes;
 };
 
-// The raster kept under `file` for `key`; nullptr when there is none (`warning` empty) or
-// when the file is not a whole, sound cache entry (`warning` says what is wrong with it).
-SDL_Surface* ReadCachedRaster(const std::string& file, std::uint64_t key, std::string& warning) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return nullptr;
+// A cache file mapped into memory: the pixels are read where the system keeps the file, with
+// no copy of their own to fill and page in.
+struct MappedFile {
+    void* data = nullptr;
+    std::size_t bytes = 0;
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (data) ::munmap(data, bytes);
+    }
+    bool Open(const std::string& file) {
+        int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st{};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data = p;
+                bytes = static_cast<std::size_t>(st.st_size);
+            }
+        } else if (st.st_size == 0) {
+            bytes = 0;
+            data = nullptr;
+            ::close(fd);
+            return true;  // an empty file: there, but holding nothing
+        }
+        ::close(fd);
+        return data != nullptr;
+    }
+};
+
+// The raster kept under `file` for `key`, its pixels in `map` (the surface is valid while the
+// map is); nullptr when there is none (`warning` empty) or when the file is not a whole, sound
+// cache entry (`warning` says what is wrong with it).
+SDL_Surface* ReadCachedRaster(const std::string& file, std::uint64_t key, MappedFile& map, std::string& warning) {
+    if (!map.Open(file)) return nullptr;
     CacheHeader head{};
     SDL_Surface* s = nullptr;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    std::rewind(f);
-    if (std::fread(&head, sizeof head, 1, f) != 1 || std::memcmp(head.magic, kMagic, sizeof kMagic) != 0) {
+    if (map.bytes < sizeof head || std::memcmp(map.data, kMagic, sizeof kMagic) != 0) {
         warning = "it is not a raster cache file";
-    } else if (head.key != key) {
+    } else if (std::memcpy(&head, map.data, sizeof head); head.key != key) {
         warning = "it holds another picture";
     } else if (head.w == 0 || head.h == 0 || head.w > 16384 || head.h > 16384 ||
-               head.bytes != static_cast<std::uint64_t>(head.w) * head.h * 4 ||
-               size != static_cast<long>(sizeof head + head.bytes)) {
-        warning = "it is truncated (" + std::to_string(size) + " bytes)";
+               head.bytes != static_cast<std::uint64_t>(head.w) * head.h * 4 || map.bytes != sizeof head + head.bytes) {
+        warning = "it is truncated (" + std::to_string(map.bytes) + " bytes)";
     } else {
-        s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(head.w), static_cast<int>(head.h), 32,
-                                           SDL_PIXELFORMAT_RGBA32);
-        if (!s || s->pitch != static_cast<int>(head.w) * 4) {
-            warning = "no memory for its pixels";
-        } else if (std::fread(s->pixels, 1, head.bytes, f) != head.bytes) {
-            warning = "it could not be read";
-        } else if (Checksum(static_cast<unsigned char*>(s->pixels), head.bytes) != head.checksum) {
+        auto* pixels = static_cast<unsigned char*>(map.data) + sizeof head;
+        if (Checksum(pixels, head.bytes) != head.checksum) {
             warning = "its pixels are damaged";
-        }
-        if (!warning.empty() && s) {
-            SDL_FreeSurface(s);
-            s = nullptr;
+        } else {
+            s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, static_cast<int>(head.w), static_cast<int>(head.h), 32,
+                                                   static_cast<int>(head.w) * 4, SDL_PIXELFORMAT_RGBA32);
+            if (!s) warning = "no memory for it";
         }
     }
-    std::fclose(f);
     std::error_code ec;
     if (!warning.empty()) fs::remove(file, ec);
     else fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // recently used: kept longest
@@ -302,6 +327,7 @@ struct RasterJob::State {
     bool fromCache = false;
     bool banded = false;
     RasterSize whole;
+    MappedFile map;  // a raster read from the cache: its pixels
     SDL_Surface* surface = nullptr;
     std::mutex warningsMutex;
     std::vector<std::string> warnings;
@@ -323,7 +349,7 @@ struct RasterJob::State {
             std::snprintf(name, sizeof name, "%016llx.raster", static_cast<unsigned long long>(key));
             cacheFile = (fs::path(cacheFolder) / name).string();
             std::string warning;
-            surface = ReadCachedRaster(cacheFile, key, warning);
+            surface = ReadCachedRaster(cacheFile, key, map, warning);
             fromCache = surface != nullptr;
             if (!warning.empty()) {
                 std::lock_guard<std::mutex> lock(warningsMutex);

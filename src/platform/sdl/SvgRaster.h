@@ -50,8 +50,9 @@ public:
                            std::shared_ptr<std::atomic<bool>> cancelled, const std::string& cacheFolder);
     bool Valid() const { return state_ != nullptr; }
     bool Ready() const;
-    // The raster (the caller owns it), or nullptr when the file could not be read or drawn.
-    // Call once.
+    // The raster (the caller frees it), or nullptr when the file could not be read or drawn.
+    // Call once. One read from the cache shows the cache file's pixels as mapped by this job:
+    // it is to be used and freed before the job goes.
     SDL_Surface* Get();
     // Warnings made on the workers (a damaged cache file), for the main thread to log.
     std::vector<std::string> TakeWarnings();
