@@ -233,7 +233,8 @@ void App::StartPluginPanel() {
     panel->AddComponent<QPlugins::C_OnGUI>();
 }
 
-// The device opens in the background; the first frame after it has tells how it went.
+// The device opens in the background after the first frame; the first frame after it has
+// tells how it went.
 void App::StartAudio() {
     if (o_.headless) {
         audio_ = std::make_unique<sdlback::SilentAudio>();
@@ -416,6 +417,8 @@ bool App::Frame() {
     if (engine::StopRequested()) quit_ = true;
     if (quit_) return false;
     NoteFrameTime();
+    // The sound device opens once the first frame is up: its opening takes no part of a start.
+    if (mixer_ && frames_ >= 1) mixer_->StartOpening();
     QueueInput(frames_ + 1);
     float dt = FrameTime();
     recorder_.FrameTime(frames_ + 1, dt);

@@ -16,8 +16,11 @@ static_assert(MixerDevice::kChannels <= (1 << kChannelBits));
 int MixVolume(float v) { return static_cast<int>(std::lround(engine::Clamp01(v) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-MixerAudio::MixerAudio(engine::WorkerPool& pool) : pool_(pool), plays_(MixerDevice::kChannels, 0) {
-    open_ = pool_.Run([] {
+MixerAudio::MixerAudio(engine::WorkerPool& pool) : pool_(pool), plays_(MixerDevice::kChannels, 0) {}
+
+void MixerAudio::StartOpening() const {
+    if (open_.Valid()) return;
+    open_ = opener_.Run([] {
         Opening o;
         o.device = MixerDevice::Open(o.error).release();
         return o;
@@ -26,16 +29,17 @@ MixerAudio::MixerAudio(engine::WorkerPool& pool) : pool_(pool), plays_(MixerDevi
 
 MixerAudio::~MixerAudio() {
     cancelled_->store(true);
-    MixerDevice* device = open_.Get().device;
+    MixerDevice* device = open_.Valid() ? open_.Get().device : nullptr;
     if (device) device->Mix().HaltChannel(-1);
     for (auto& [file, d] : decodes_)
         if (Mix_Chunk* c = d.job.Get().chunk) device->Mix().FreeChunk(c);
     delete device;
 }
 
-MixerDevice* MixerAudio::Device() const { return open_.Ready() ? open_.Get().device : nullptr; }
+MixerDevice* MixerAudio::Device() const { return OpenFinished() ? open_.Get().device : nullptr; }
 
 bool MixerAudio::Open(std::string& driverOrError) const {
+    StartOpening();
     const Opening& o = open_.Get();
     driverOrError = o.device ? o.device->Driver() : o.error;
     return o.device != nullptr;
@@ -44,6 +48,7 @@ bool MixerAudio::Open(std::string& driverOrError) const {
 MixerAudio::Decode& MixerAudio::DecodeOf(const std::string& file) {
     auto it = decodes_.find(file);
     if (it != decodes_.end()) return it->second;
+    StartOpening();
     Decode& d = decodes_[file];
     d.job = pool_.Run([open = open_, cancelled = cancelled_, file] {
         Decoded out;

@@ -1,5 +1,6 @@
 #pragma once
-// Sound through SDL_mixer on the real device. The device opens in the background, so a
+// Sound through SDL_mixer on the real device. The device opens in the background, on a thread
+// of its own, once a sound is first wanted or the game asks (after its first frame), so a
 // machine without one pays nothing at start-up and plays silent; clips are decoded in the
 // background too, each file once (ahead of its scene when prepared), and each Play takes a free
 // channel. Voice ids carry the channel's play count, so stopping an old voice never silences a
@@ -32,9 +33,11 @@ public:
     void SetVolume(int voice, float volume) override;
     void PauseAll(bool paused) override;
 
+    // Starts opening the device, if that has not started yet.
+    void StartOpening() const;
     // Whether the device's opening has ended, without waiting for it; then Open() tells how.
-    bool OpenFinished() const { return open_.Ready(); }
-    bool Open(std::string& driverOrError) const;  // waits for the opening
+    bool OpenFinished() const { return open_.Valid() && open_.Ready(); }
+    bool Open(std::string& driverOrError) const;  // starts the opening if need be, and waits for it
     bool DecodeDone(const std::string& file) const;  // its decode has finished (for tests)
 
 private:
@@ -55,8 +58,10 @@ private:
     int Channel(int voice) const;  // the voice's channel while it is still that voice, else -1
 
     engine::WorkerPool& pool_;
+    // The device's opening waits on the sound system, and must not hold up the pool's work.
+    mutable engine::WorkerPool opener_{1};
     std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
-    engine::Job<Opening> open_;
+    mutable engine::Job<Opening> open_;
     std::map<std::string, Decode> decodes_;  // by file
     std::vector<std::string> clips_;          // file by backendId
     std::vector<int> plays_;                  // per channel
