@@ -26,6 +26,7 @@ struct Node {
     std::string name;
     std::vector<Attribute> attributes;
     std::string raw;
+    std::size_t at = 0;  // where it starts in the file
     bool dropped = false;
 };
 
@@ -66,6 +67,7 @@ bool Parse(const std::string& s, std::vector<Node>& nodes, std::string& problem)
         std::size_t start = i++;
         Node n;
         n.kind = Node::Kind::Start;
+        n.at = start;
         if (i < s.size() && s[i] == '/') {
             n.kind = Node::Kind::End;
             ++i;
@@ -191,16 +193,20 @@ std::string ShortTransform(const std::string& text) {
         std::string name;
         for (std::size_t k = i; k < open; ++k)
             if (!IsSpace(text[k]) && text[k] != ',') name += text[k];
-        std::vector<Token> numbers;
-        if (!Tokens(text.substr(open + 1, close - open - 1), numbers, false)) return text;
-        out += name + "(";
-        bool afterNumber = false, lastHasPoint = false;
-        // Rotation angles and translations to a thousandth; scale and matrix entries are kept
-        // at full precision, since a small factor grows with what it scales.
-        int decimals = name == "translate" || name == "rotate" ? kDecimals : 9;
-        for (const Token& t : numbers) {
-            AppendNumber(out, ShortNumber(t.number, decimals), afterNumber, lastHasPoint);
-            afterNumber = true;
+        std::string args = text.substr(open + 1, close - open - 1);
+        // Translations and rotation angles to a thousandth; scale, skew and matrix entries as
+        // written, since a small factor grows with what it scales.
+        if (name != "translate" && name != "rotate") {
+            out += name + "(" + args;
+        } else {
+            std::vector<Token> numbers;
+            if (!Tokens(args, numbers, false)) return text;
+            out += name + "(";
+            bool afterNumber = false, lastHasPoint = false;
+            for (const Token& t : numbers) {
+                AppendNumber(out, ShortNumber(t.number, kDecimals), afterNumber, lastHasPoint);
+                afterNumber = true;
+            }
         }
         out += ")";
         i = close + 1;
@@ -331,12 +337,16 @@ std::string ShortNumber(double value, int decimals) {
 bool Minify(const std::string& svg, std::string& out, std::string& problem) {
     std::vector<Node> nodes;
     if (!Parse(svg, nodes, problem)) return false;
-    int depth = 0;
+    std::vector<const Node*> open;
     for (const Node& n : nodes) {
-        if (n.kind == Node::Kind::Start) ++depth;
-        if (n.kind == Node::Kind::End && --depth < 0) return problem = "</" + n.name + "> closes nothing", false;
+        if (n.kind == Node::Kind::Start) open.push_back(&n);
+        if (n.kind != Node::Kind::End) continue;
+        if (open.empty()) return problem = "</" + n.name + "> closes nothing" + At(n.at), false;
+        if (open.back()->name != n.name)
+            return problem = "</" + n.name + ">" + At(n.at) + " does not close <" + open.back()->name + ">", false;
+        open.pop_back();
     }
-    if (depth != 0) return problem = "a tag is never closed", false;
+    if (!open.empty()) return problem = "<" + open.back()->name + ">" + At(open.back()->at) + " is never closed", false;
 
     for (Node& n : nodes) {
         std::vector<Attribute> kept;
