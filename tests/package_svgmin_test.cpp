@@ -46,11 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
              R"svg(<radialGradient id="glow" cx="50%" cy="50%" r="50%" fx="40%"><stop offset="25%" stop-color="#ABCDEF"/></radialGradient>)svg"
              R"svg(<linearGradient id="unused"/></defs>)svg"
              R"svg(<rect x="0" y="0" width="1" height="1" fill="url(#second)"/><circle r="1" fill="url(#glow)" stroke="url(#first)"/>)svg",
-             R"svg(<defs><linearGradient id="a" x2="0%" y2="100%"><stop offset="0" stop-color="#FFF"/>)svg"
+             R"svg(<defs><linearGradient id="a" x2="0%" y2="100%"><stop stop-color="#FFF"/>)svg"
              R"svg(<stop offset="1" stop-color="#123" stop-opacity=".5"/></linearGradient>)svg"
              R"svg(<radialGradient id="b" fx="40%"><stop offset=".25" stop-color="#ABCDEF"/></radialGradient>)svg"
              R"svg(<linearGradient/></defs>)svg"
              R"svg(<rect width="1" height="1" fill="url(#a)"/><circle r="1" fill="url(#b)" stroke="url(#a)"/>)svg"},
+        Case{"paint every shape of a group gives alike moves to the group",
+             R"svg(<g><path d="M0 0" fill="#FFF" stroke="#000"/><g fill="#FFF" stroke="#111"><rect width="1"/></g></g>)svg"
+             R"svg(<g><circle r="1" fill="red"/><text fill="red">A</text></g>)svg",
+             R"svg(<g fill="#FFF"><path d="M0 0" stroke="#000"/><g stroke="#111"><rect width="1"/></g></g>)svg"
+             R"svg(<g><circle r="1" fill="red"/><text fill="red">A</text></g>)svg"},
         Case{"text and unknown attributes stay as written", R"svg(<text x="1.50" font-family="Deja Vu">A  b</text>)svg",
              R"svg(<text x="1.5" font-family="Deja Vu">A  b</text>)svg"}),
     [](const testing::TestParamInfo<Case>& p) { return "Case" + std::to_string(p.index); });

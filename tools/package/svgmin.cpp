@@ -238,7 +238,7 @@ std::string ShortValue(const std::string& element, const Attribute& a) {
     if (n == "offset") {
         std::string v = ShortLength(a.value);
         if (!v.empty() && v.back() == '%') v = ShortNumber(std::strtod(v.c_str(), nullptr) / 100.0, 5);
-        return v;
+        return v == "0" ? std::string() : v;
     }
     if (IsOneOf(n, {"opacity", "fill-opacity", "stroke-opacity", "stop-opacity"})) return ShortLength(a.value);
     if (!IsOneOf(n, {"x", "y", "width", "height", "rx", "ry", "cx", "cy", "r", "x1", "y1", "x2", "y2", "fx", "fy",
@@ -318,6 +318,56 @@ void Rename(Attribute& a, const std::map<std::string, std::string>& rename) {
     a.value = out + a.value.substr(i);
 }
 
+// Paint attributes that every shape in a group gives alike move to the group: its shapes
+// take them from it. Groups inside are done first, so what they take may move on outwards.
+void Hoist(std::vector<Node>& nodes) {
+    static const std::initializer_list<std::string_view> kInherited = {
+        "fill", "stroke", "stroke-width", "stroke-linejoin", "stroke-linecap", "fill-opacity", "stroke-opacity"};
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].kind == Node::Kind::Start) open.push_back(i);
+        if (nodes[i].kind != Node::Kind::End) continue;
+        std::size_t start = open.back();
+        open.pop_back();
+        Node& group = nodes[start];
+        if (group.name != "g") continue;
+        // The group's children: each element directly inside it.
+        std::vector<Node*> children;
+        bool shapesOnly = true;
+        for (std::size_t k = start + 1, depth = 0; k < i; ++k) {
+            Node& c = nodes[k];
+            if (depth == 0 && c.kind != Node::Kind::End) {
+                children.push_back(&c);
+                shapesOnly = shapesOnly && c.kind != Node::Kind::Raw &&
+                             IsOneOf(c.name, {"g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon"});
+            }
+            if (c.kind == Node::Kind::Start) ++depth;
+            if (c.kind == Node::Kind::End) --depth;
+        }
+        if (!shapesOnly || children.size() < 2) continue;
+        for (std::string_view name : kInherited) {
+            const std::string* shared = nullptr;
+            bool same = true;
+            for (Node* c : children) {
+                const std::string* v = nullptr;
+                for (const Attribute& a : c->attributes)
+                    if (a.name == name) v = &a.value;
+                same = same && v && (!shared || *shared == *v);
+                if (!same) break;
+                shared = v;
+            }
+            if (!same) continue;
+            std::string value = *shared;
+            bool set = false;
+            for (Attribute& a : group.attributes)
+                if (a.name == name) a.value = value, set = true;
+            if (!set) group.attributes.push_back({std::string(name), value});
+            for (Node* c : children)
+                std::erase_if(c->attributes, [&](const Attribute& a) { return a.name == name; });
+        }
+    }
+}
+
 }  // namespace
 
 std::string ShortNumber(double value, int decimals) {
@@ -358,6 +408,8 @@ bool Minify(const std::string& svg, std::string& out, std::string& problem) {
         }
         n.attributes = std::move(kept);
     }
+
+    Hoist(nodes);
 
     // Gradients that are the same but for their ids: the first stands for the rest.
     std::map<std::string, std::string> alias;  // a gradient's id -> the id of its first copy

@@ -6,7 +6,8 @@
 // decimals (a thousandth of a picture unit, far below a pixel on any screen); writes path data
 // and point lists without needless separators or repeated commands; drops attributes that say
 // what the default already says (a gradient's 0% and 100% ends, a radial gradient's 50%
-// centre and radius, a rectangle's or circle's 0 position); merges gradients that are the same
+// centre and radius, a stop at 0, a rectangle's or circle's 0 position); moves paint that
+// every shape of a group gives alike to the group; merges gradients that are the same
 // and gives the ids short names. The <svg> tag's width, height and viewBox stay as written: the
 // game reads a picture's size from them.
 
