@@ -69,7 +69,7 @@ folder_bytes("${OUT}" total)
 get_filename_component(parent "${OUT}" DIRECTORY)
 get_filename_component(folder "${OUT}" NAME)
 file(REMOVE "${ARCHIVE}")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cJf "${ARCHIVE}" --format=gnutar --mtime=2000-01-01T00:00:00Z "${folder}"
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cJf "${ARCHIVE}" --format=gnutar "--mtime=2000-01-01 00:00:00 UTC" "${folder}"
                 WORKING_DIRECTORY "${parent}" RESULT_VARIABLE code ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "Package.cmake: ${ARCHIVE} could not be written: ${err}")
