@@ -273,25 +273,32 @@ TEST_F(SdlRendererTest, ResizedPicturesLookLikeSdlResizingThem) {
                    std::to_string(x * 32) + "," + std::to_string(y * 32) + "," + std::to_string((x + y) % 2 * 255) + ")'/>";
     svg += "</svg>";
     SpriteAsset squares = Sprite("squares.svg", svg, {1, 1});
-    SDL_Texture* t = renderer_->Sprites().Get(squares, {32, 32}, renderer_->Height());
-    ASSERT_TRUE(t);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    // One colour, as a cover or a curtain is: kept as that colour, not as a copy.
+    SpriteAsset cover = Sprite("cover.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='54' height='54'><rect width='54' height='54' fill='#ffa040'/></svg>", {0.1f, 0.1f});
     struct Case {
         const char* name;
+        const SpriteAsset* picture;
         SDL_FRect dst;
         Color tint;
+        std::size_t kept;  // copies kept after two frames
     };
     const Case cases[] = {
-        {"larger, on screen", {30.3f, 10.7f, 90.2f, 70.6f}, Color::White()},
-        {"smaller", {120.5f, 20.2f, 21.7f, 19.3f}, Color::White()},
-        {"tinted half transparent", {40.0f, 15.0f, 77.0f, 61.0f}, {1, 0.5f, 1, 0.5f}},
-        {"past the left and top edges", {-50.6f, -30.2f, 160.4f, 120.8f}, Color::White()},
-        {"far past every edge", {-700.5f, -900.25f, 1500.5f, 1800.5f}, Color::White()},
-        {"wholly off screen", {210.0f, 10.0f, 60.0f, 60.0f}, Color::White()},
+        {"larger, on screen", &squares, {30.3f, 10.7f, 90.2f, 70.6f}, Color::White(), 1},
+        {"smaller", &squares, {120.5f, 20.2f, 21.7f, 19.3f}, Color::White(), 1},
+        {"tinted half transparent", &squares, {40.0f, 15.0f, 77.0f, 61.0f}, {1, 0.5f, 1, 0.5f}, 1},
+        {"past the left and top edges", &squares, {-50.6f, -30.2f, 160.4f, 120.8f}, Color::White(), 1},
+        // Its part on screen, with texels to spare, is more than a copy kept on this small screen.
+        {"far past every edge", &squares, {-700.5f, -900.25f, 1500.5f, 1800.5f}, Color::White(), 0},
+        {"wholly off screen", &squares, {210.0f, 10.0f, 60.0f, 60.0f}, Color::White(), 0},
+        {"one colour, past the edges, fading", &cover, {-90.5f, -60.5f, 380.5f, 220.5f}, {1, 1, 1, 0.3f}, 0},
+        {"one colour, tinted", &cover, {20.5f, 10.5f, 100.5f, 50.5f}, {0.5f, 1, 0.2f, 1}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SDL_Texture* t = renderer_->Sprites().Get(*c.picture, {32, 32}, renderer_->Height());
+        ASSERT_TRUE(t);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
         SDL_Color tint = sdlback::ToSdlColor(c.tint);
         SDL_Rect src{0, 0, tw, th};
         SDL_Surface* bySdl = Frame(Color::White(), [&](Renderer& r) {
@@ -301,12 +308,13 @@ TEST_F(SdlRendererTest, ResizedPicturesLookLikeSdlResizingThem) {
         });
         auto ours = [&](Renderer& r) {
             sdlback::DrawQuadGeometry(r.Handle(), t, RectQuad(c.dst.x, c.dst.y, c.dst.w, c.dst.h), tint, {0, 0}, {1, 1},
-                                      true, r.Turned(), squares.path);
+                                      true, r.Turned(), c.picture->path);
         };
         renderer_->Turned()->Clear();
         SDL_Surface* scratch = Frame(Color::White(), ours);
         SDL_Surface* kept = Frame(Color::White(), ours);
         ASSERT_TRUE(bySdl && scratch && kept);
+        EXPECT_EQ(renderer_->Turned()->Count(), c.kept);
         int differing[2] = {0, 0}, inked = 0;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 200; ++x) {
@@ -326,9 +334,9 @@ TEST_F(SdlRendererTest, ResizedPicturesLookLikeSdlResizingThem) {
         SDL_FreeSurface(bySdl);
         SDL_FreeSurface(scratch);
         SDL_FreeSurface(kept);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
     }
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
 }
 
 TEST_F(SdlRendererTest, PngSpritesDrawAtTheirOwnSize) {

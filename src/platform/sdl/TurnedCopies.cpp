@@ -11,6 +11,7 @@ namespace sdlback {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMargin = 4;  // pixels around the turned picture, for SDL's rounding of its bounds
+constexpr int kFlatTexels = 256 * 256;  // the largest picture looked at for being of one colour
 
 }  // namespace
 
@@ -52,7 +53,46 @@ private:
     SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
 };
 
-// Resized, not turned: what is kept is the part on screen, resized.
+// One colour: a rect of it blended by the renderer's own fill, tinted by `tint`.
+static bool FillFlat(SDL_Renderer* renderer, SDL_Color c, SDL_Color tint, const SDL_Rect& at) {
+    auto mul = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+    SDL_Color fill{mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b), mul(c.a, tint.a)};
+    if (fill.a == 0) return true;
+    Uint8 dr = 0, dg = 0, db = 0, da = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawColor(renderer, &dr, &dg, &db, &da);
+    SDL_GetRenderDrawBlendMode(renderer, &blend);
+    SDL_SetRenderDrawBlendMode(renderer, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+    bool ok = SDL_RenderFillRect(renderer, &at) == 0;
+    SDL_SetRenderDrawColor(renderer, dr, dg, db, da);
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+    return ok;
+}
+
+// The one colour of every texel of `from`, if it has one; small pictures only, read once.
+std::optional<SDL_Color> TurnedCopies::Flat(SDL_Texture* texture, const SDL_Rect& from) {
+    if (from.w <= 0 || from.h <= 0 || from.w * from.h > kFlatTexels) return std::nullopt;
+    SDL_Texture* out = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, from.w, from.h);
+    if (!out) return std::nullopt;
+    std::vector<Uint32> texels(static_cast<std::size_t>(from.w) * static_cast<std::size_t>(from.h));
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    bool ok;
+    {
+        PlainTexture plain(texture);
+        SDL_Rect inside{0, 0, from.w, from.h};
+        ok = SDL_SetRenderTarget(renderer_, out) == 0 && SDL_RenderCopy(renderer_, texture, &from, &inside) == 0 &&
+             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(), from.w * 4) == 0;
+        SDL_SetRenderTarget(renderer_, before);
+    }
+    SDL_DestroyTexture(out);
+    if (!ok || std::any_of(texels.begin(), texels.end(), [&](Uint32 t) { return t != texels[0]; })) return std::nullopt;
+    Uint32 p = texels[0];
+    return SDL_Color{static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), static_cast<Uint8>(p >> 24)};
+}
+
+// Resized, not turned: what is kept is the part on screen, resized; of a picture of one colour
+// (a cover, a curtain), only that colour.
 template <class Otherwise>
 bool TurnedCopies::DrawUpright(const std::string& name, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                                SDL_Color color, Otherwise otherwise) {
@@ -69,13 +109,26 @@ bool TurnedCopies::DrawUpright(const std::string& name, SDL_Texture* texture, co
     Copy& c = it->second;
     c.usedAt = frame_;
     if (fresh) return resized();
-    if (!c.texture) {
+    if (!c.texture && !c.flat) {
+        if (!c.looked) {
+            c.looked = true;
+            if (std::optional<SDL_Color> flat = Flat(texture, from)) {
+                c.flat = true;
+                c.color = *flat;
+                return FillFlat(renderer_, c.color, color, to);
+            }
+        }
+        // A frame makes a screen's worth of copies at most; the rest wait for the next one.
+        if (madeThisFrame_ > 0 && static_cast<double>(madeThisFrame_ + need) > static_cast<double>(budget_) / 4) return resized();
         if (!MakeRoom(need)) return resized();
         std::optional<Copy> made = Make(texture, from, static_cast<float>(to.w), static_cast<float>(to.h), 0.0, SDL_FLIP_NONE);
         if (!made) return resized();
         c = *made;
+        c.looked = true;
         bytes_ += c.bytes;
+        madeThisFrame_ += c.bytes;
     }
+    if (c.flat) return FillFlat(renderer_, c.color, color, to);
     SetTint(c.texture, color);
     return SDL_RenderCopy(renderer_, c.texture, nullptr, &to) == 0;
 }
@@ -276,6 +329,7 @@ bool TurnedCopies::MakeRoom(std::size_t need) {
 }
 
 void TurnedCopies::Tick() {
+    madeThisFrame_ = 0;
     // Angles seen once and not again for a while are forgotten.
     if (++frame_ % 64 != 0) return;
     std::erase_if(copies_, [&](const auto& kv) { return !kv.second.texture && kv.second.usedAt + 64 < frame_; });

@@ -48,9 +48,13 @@ private:
         int w = 0, h = 0;
         std::size_t bytes = 0;
         std::uint64_t usedAt = 0;
+        bool looked = false;  // at whether it is of one colour
+        bool flat = false;    // it is: no texture kept
+        SDL_Color color{0, 0, 0, 0};
     };
     std::optional<Copy> Make(SDL_Texture* texture, const SDL_Rect& src, float w, float h, double angle, int flip);
     bool MakeRoom(std::size_t bytes);  // false: not without letting go of copies in use
+    std::optional<SDL_Color> Flat(SDL_Texture* texture, const SDL_Rect& from);
     bool Scratch(Uint32 format, int w, int h);  // false: too big, or SDL would not make it
     bool OnScreen(const SDL_Rect& src, const SDL_FRect& dst, SDL_Rect& from, SDL_Rect& to) const;
     template <class Otherwise>
@@ -64,6 +68,7 @@ private:
     std::map<Key, Copy> copies_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
+    std::size_t madeThisFrame_ = 0;  // bytes of upright copies
     SDL_Texture* scratch_ = nullptr;
     Uint32 scratchFormat_ = 0;
     int scratchW_ = 0, scratchH_ = 0;
