@@ -17,7 +17,8 @@ namespace {
 constexpr double kUploadSeconds = 0.004;
 // Texture memory kept, in screens of pixels: what a screen and the next need, with the shell.
 constexpr std::size_t kBudgetScreens = 12;
-// Turned copies of pictures kept, in screens of pixels.
+// Turned, mirrored and resized copies of pictures kept, in screens of pixels; the scratch
+// texture that pictures are resized through may take up to half this again.
 constexpr std::size_t kTurnedScreens = 4;
 
 float Distance(engine::Vec2 a, engine::Vec2 b) { return (a - b).Length(); }
