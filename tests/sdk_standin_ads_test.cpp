@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -205,6 +207,44 @@ TEST_F(StandInAdsTest, CloseButtonClosesTheAd) {
     Queue(PointerEvent::Kind::Down, close.Center());
     h.Step();
     EXPECT_EQ(presses->downs, 1);
+    h.engine.SetRenderer(nullptr);
+}
+
+// The frame that shows a full-screen ad does not make its pictures: from its load on they are
+// asked for at the size they are drawn.
+TEST_F(StandInAdsTest, AFullscreenAdHasItsPicturesMadeBeforeItShows) {
+    Make(R"({"initDelay": 0, "latency": 0.5})");
+    Initialize();
+    testing_support::FakeRenderer renderer;
+    h.engine.SetRenderer(&renderer);
+    h.engine.Render();
+    EXPECT_TRUE(renderer.prepared.empty()) << "nothing loading, nothing asked for";
+    ads().LoadAppOpenAd(kUnit);
+    h.engine.Render();
+    auto asked = [&](const std::string& sprite, sdk::PixelRect rect) {
+        return std::any_of(renderer.prepared.begin(), renderer.prepared.end(), [&](const SpriteWant& w) {
+            return w.path == sprite && std::fabs(w.onScreen.x - rect.w) < 0.01f && std::fabs(w.onScreen.y - rect.h) < 0.01f;
+        });
+    };
+    auto drawnAt = [&](const std::string& sprite) {
+        for (auto& c : renderer.Of(testing_support::FakeRenderer::Call::Kind::Sprite))
+            if (c.sprite == sprite) return sdk::PixelRect{c.quad.p[0].x, c.quad.p[0].y, c.quad.p[1].x - c.quad.p[0].x, c.quad.p[3].y - c.quad.p[0].y};
+        return sdk::PixelRect{};
+    };
+    EXPECT_FALSE(renderer.prepared.empty()) << "asked for while it loads";
+    ASSERT_TRUE(StepUntil([&] { return ads().IsAppOpenAdReady(kUnit); }));
+    renderer.prepared.clear();
+    h.engine.Render();
+    ads().ShowAppOpenAd(kUnit);
+    ASSERT_TRUE(StepUntil([&] { return ads().FullscreenShowing() == FullscreenFormat::AppOpen; }));
+    h.engine.Render();
+    for (const char* sprite : {"sprites/ads/app_open.svg", "sprites/ads/close.svg"}) {
+        SCOPED_TRACE(sprite);
+        sdk::PixelRect at = drawnAt(sprite);
+        EXPECT_GT(at.w, 0);
+        EXPECT_TRUE(asked(sprite, at)) << "the frame before it showed asked for it at " << at.w << "x" << at.h;
+    }
+    EXPECT_FALSE(asked("sprites/ads/interstitial.svg", drawnAt("sprites/ads/app_open.svg"))) << "no interstitial loads";
     h.engine.SetRenderer(nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/WorkerPool.h"
@@ -126,6 +127,8 @@ TEST_F(SdlRendererTest, QuadsFillTheirCornersAndBlendByAlpha) {
         r.DrawQuad(RectQuad(100, 10, 40, 30), {1, 0, 0, 0.5f});
         // A diamond: the corners of a quad turned 45 degrees.
         r.DrawQuad({{{170, 50}, {190, 70}, {170, 90}, {150, 70}}}, {1, 1, 1, 1});
+        // Pixels are filled whose centres are inside: columns 10 to 29, rows 61 to 70.
+        r.DrawQuad(RectQuad(10.4f, 60.6f, 20, 10), {1, 1, 1, 1});
     });
     ASSERT_TRUE(s);
     ExpectPixel(s, 30, 25, {255, 255, 0, 255});
@@ -133,6 +136,11 @@ TEST_F(SdlRendererTest, QuadsFillTheirCornersAndBlendByAlpha) {
     ExpectPixel(s, 120, 25, {128, 0, 127, 255}, 3);
     ExpectPixel(s, 170, 70, {255, 255, 255, 255});
     ExpectPixel(s, 153, 53, {0, 0, 255, 255});  // inside the diamond's box, outside the diamond
+    for (auto [x, y, inside] : {std::tuple{10, 65, true}, {29, 65, true}, {9, 65, false}, {30, 65, false},
+                                {20, 61, true}, {20, 70, true}, {20, 60, false}, {20, 71, false}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        ExpectPixel(s, x, y, inside ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 255, 255});
+    }
     SDL_FreeSurface(s);
 }
 
@@ -251,6 +259,84 @@ TEST_F(SdlRendererTest, TurnedCopiesStayWithinTheirBudget) {
     for (int i = 0; i < 3; ++i) frame(20, 4);  // new angles: the old copies, unused, make room
     EXPECT_LE(copies.Bytes(), kBudget);
     EXPECT_GE(copies.Count(), 4u);
+}
+
+// Pictures drawn larger or smaller than their texture, on screen or reaching past its edges,
+// tinted or not: resized through the scratch texture on the first frame and from a kept copy
+// after, they must look as SDL draws them itself.
+TEST_F(SdlRendererTest, ResizedPicturesLookLikeSdlResizingThem) {
+    // 8 x 8 squares of colour, so every resampled edge shows.
+    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='540' height='540' viewBox='0 0 8 8'>";
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            svg += "<rect x='" + std::to_string(x) + "' y='" + std::to_string(y) + "' width='1' height='1' fill='rgb(" +
+                   std::to_string(x * 32) + "," + std::to_string(y * 32) + "," + std::to_string((x + y) % 2 * 255) + ")'/>";
+    svg += "</svg>";
+    SpriteAsset squares = Sprite("squares.svg", svg, {1, 1});
+    // One colour, as a cover or a curtain is: kept as that colour, not as a copy.
+    SpriteAsset cover = Sprite("cover.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='54' height='54'><rect width='54' height='54' fill='#ffa040'/></svg>", {0.1f, 0.1f});
+    struct Case {
+        const char* name;
+        const SpriteAsset* picture;
+        SDL_FRect dst;
+        Color tint;
+        std::size_t kept;  // copies kept after two frames
+    };
+    const Case cases[] = {
+        {"larger, on screen", &squares, {30.3f, 10.7f, 90.2f, 70.6f}, Color::White(), 1},
+        {"smaller", &squares, {120.5f, 20.2f, 21.7f, 19.3f}, Color::White(), 1},
+        {"tinted half transparent", &squares, {40.0f, 15.0f, 77.0f, 61.0f}, {1, 0.5f, 1, 0.5f}, 1},
+        {"past the left and top edges", &squares, {-50.6f, -30.2f, 160.4f, 120.8f}, Color::White(), 1},
+        // Its part on screen, with texels to spare, is more than a copy kept on this small screen.
+        {"far past every edge", &squares, {-700.5f, -900.25f, 1500.5f, 1800.5f}, Color::White(), 0},
+        {"wholly off screen", &squares, {210.0f, 10.0f, 60.0f, 60.0f}, Color::White(), 0},
+        {"one colour, past the edges, fading", &cover, {-90.5f, -60.5f, 380.5f, 220.5f}, {1, 1, 1, 0.3f}, 0},
+        {"one colour, tinted", &cover, {20.5f, 10.5f, 100.5f, 50.5f}, {0.5f, 1, 0.2f, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Texture* t = renderer_->Sprites().Get(*c.picture, {32, 32}, renderer_->Height());
+        ASSERT_TRUE(t);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        SDL_Color tint = sdlback::ToSdlColor(c.tint);
+        SDL_Rect src{0, 0, tw, th};
+        SDL_Surface* bySdl = Frame(Color::White(), [&](Renderer& r) {
+            SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(t, tint.a);
+            SDL_RenderCopyF(r.Handle(), t, &src, &c.dst);
+        });
+        auto ours = [&](Renderer& r) {
+            sdlback::DrawQuadGeometry(r.Handle(), t, RectQuad(c.dst.x, c.dst.y, c.dst.w, c.dst.h), tint, {0, 0}, {1, 1},
+                                      true, r.Turned(), c.picture->path);
+        };
+        renderer_->Turned()->Clear();
+        SDL_Surface* scratch = Frame(Color::White(), ours);
+        SDL_Surface* kept = Frame(Color::White(), ours);
+        ASSERT_TRUE(bySdl && scratch && kept);
+        EXPECT_EQ(renderer_->Turned()->Count(), c.kept);
+        int differing[2] = {0, 0}, inked = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                Rgba want = PixelOf(bySdl, x, y);
+                inked += want.r + want.g + want.b < 3 * 250;
+                SDL_Surface* got[2] = {scratch, kept};
+                for (int i = 0; i < 2; ++i) {
+                    Rgba g = PixelOf(got[i], x, y);
+                    differing[i] += std::abs(want.r - g.r) + std::abs(want.g - g.g) + std::abs(want.b - g.b) > 24;
+                }
+            }
+        // Where only part is resized, its edge texels fall a pixel off at most along the
+        // visible picture's border.
+        EXPECT_LE(differing[0], (c.dst.w + c.dst.h) * 0.05f + 4) << "first frame, of " << inked;
+        EXPECT_LE(differing[1], (c.dst.w + c.dst.h) * 0.05f + 4) << "kept copy, of " << inked;
+        if (c.dst.x < 200 && c.dst.x + c.dst.w > 0) EXPECT_GT(inked, 300);
+        SDL_FreeSurface(bySdl);
+        SDL_FreeSurface(scratch);
+        SDL_FreeSurface(kept);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
 }
 
 TEST_F(SdlRendererTest, PngSpritesDrawAtTheirOwnSize) {

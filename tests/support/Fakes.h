@@ -29,6 +29,7 @@ public:
     engine::Color clearColor{};
     std::vector<Call> calls;
     std::vector<std::string> screenshots;  // paths asked for; nothing is written
+    std::vector<engine::SpriteWant> prepared;  // every picture asked to be made ready, in order
 
     int Width() const override { return width; }
     int Height() const override { return height; }
@@ -40,6 +41,7 @@ public:
                   engine::TextAlign align) override;
     void EndFrame() override { ++framesEnded; }
     bool SaveScreenshot(const std::string& pngPath) override;
+    void Prepare(const std::vector<engine::SpriteWant>& wants) override { prepared.insert(prepared.end(), wants.begin(), wants.end()); }
 
     std::vector<Call> Of(Call::Kind kind) const;
     std::vector<std::string> SpriteOrder() const;  // sprite paths in drawing order

@@ -1,6 +1,7 @@
 #include "platform/sdk/StandInAdArt.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace sdk {
 
@@ -59,6 +60,17 @@ void StandInAdArt::DrawFullscreen(engine::IRenderer& r, FullscreenFormat format,
     Caption(r, "Play free", creative, 0.5f, 0.87f, 0.06f, engine::Color::White());
     DrawBadge(r, screen, std::max(18.0f, screen.h * 0.05f));
     DrawPicture(r, close_, close, kInk);
+}
+
+void StandInAdArt::PrepareFullscreen(engine::IRenderer& r, FullscreenFormat format, const PixelRect& creative,
+                                     const PixelRect& close) const {
+    std::vector<engine::SpriteWant> wants;
+    auto want = [&](const engine::SpriteRef& sprite, const PixelRect& rect) {
+        if (sprite) wants.push_back({sprite->path, sprite->fullPath, sprite->size, {rect.w, rect.h}});
+    };
+    want(format == FullscreenFormat::AppOpen ? appOpen_ : interstitial_, creative);
+    want(close_, close);
+    r.Prepare(wants);
 }
 
 }  // namespace sdk

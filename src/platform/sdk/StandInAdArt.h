@@ -23,6 +23,10 @@ public:
     void DrawMRec(engine::IRenderer& r, const PixelRect& creative) const;
     void DrawFullscreen(engine::IRenderer& r, FullscreenFormat format, const PixelRect& screen, const PixelRect& creative,
                         const PixelRect& close) const;
+    // Has the renderer make ready, in the background, the pictures DrawFullscreen will draw
+    // with the same rects, so the frame that shows the ad does not make them.
+    void PrepareFullscreen(engine::IRenderer& r, FullscreenFormat format, const PixelRect& creative,
+                           const PixelRect& close) const;
 
 private:
     static void DrawBadge(engine::IRenderer& r, const PixelRect& creative, float height);

@@ -274,8 +274,15 @@ void StandInAds::DrawOverlay(engine::IRenderer& r) {
         if (u.loaded && u.shown) art_.DrawBanner(r, BannerStripRect(unit), BannerRect(unit), u.background);
     for (auto& [unit, u] : mrec_.units)
         if (u.loaded && u.shown) art_.DrawMRec(r, MRecRect(unit));
-    if (showing_.phase != Phase::Up) return;
     PixelRect screen{0, 0, ScreenW(), ScreenH()};
+    if (showing_.phase != Phase::Up) {
+        // A full-screen ad loading or loaded keeps its pictures made, as the SDK keeps its
+        // creative: the frame that shows it does not make them.
+        for (Fullscreen* f : {&interstitial_, &appOpen_})
+            if (std::any_of(f->units.begin(), f->units.end(), [](const auto& u) { return u.second.loading || u.second.ready; }))
+                art_.PrepareFullscreen(r, f->kind, FitInside(screen, StandInAdArt::kFullscreenAspect), CloseButtonFor(screen));
+        return;
+    }
     art_.DrawFullscreen(r, showing_.format->kind, screen, FitInside(screen, StandInAdArt::kFullscreenAspect), CloseButtonRect());
 }
 

@@ -36,10 +36,10 @@ void Tint(SDL_Texture* texture, SDL_Color color) {
     if (a != color.a) SDL_SetTextureAlphaMod(texture, color.a);
 }
 
+// `turned`: where pictures that SDL would turn, mirror or resize are drawn from (software
+// drawing), the picture known by `name`.
 bool Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-          int flip, SDL_Color color, bool wholePixels) {
-    Tint(texture, color);
-    bool ok;
+          int flip, SDL_Color color, bool wholePixels, TurnedCopies* turned, const std::string& name) {
     // Drawn at its own size, a picture maps texel to pixel: on whole pixels the software
     // renderer copies it straight instead of resampling it.
     if (angle == 0.0 && std::fabs(dst.w - static_cast<float>(src.w)) < 1.0f && std::fabs(dst.h - static_cast<float>(src.h)) < 1.0f) {
@@ -48,19 +48,24 @@ bool Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, con
                         static_cast<float>(src.w), static_cast<float>(src.h)};
         if (wholePixels) {
             SDL_Rect snapped{static_cast<int>(std::lround(exact.x)), static_cast<int>(std::lround(exact.y)), src.w, src.h};
-            ok = SDL_RenderCopyEx(renderer, texture, &src, &snapped, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
-        } else {
-            ok = SDL_RenderCopyExF(renderer, texture, &src, &exact, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+            if (flip != SDL_FLIP_NONE && turned) {
+                SDL_FRect at{static_cast<float>(snapped.x), static_cast<float>(snapped.y), exact.w, exact.h};
+                return turned->Draw(name, texture, src, at, 0.0, flip, color);
+            }
+            Tint(texture, color);
+            return SDL_RenderCopyEx(renderer, texture, &src, &snapped, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
         }
-    } else {
-        ok = SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+        Tint(texture, color);
+        return SDL_RenderCopyExF(renderer, texture, &src, &exact, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
     }
-    return ok;
+    if (turned) return turned->Draw(name, texture, src, dst, angle, flip, color);
+    Tint(texture, color);
+    return SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
 }
 
 // An upright picture goes through SDL_RenderCopyEx, which clips and blits it safely.
 bool DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const engine::ScreenQuad& q, SDL_Color color,
-                 engine::Vec2 uv0, engine::Vec2 uv1, bool wholePixels) {
+                 engine::Vec2 uv0, engine::Vec2 uv1, bool wholePixels, TurnedCopies* turned, const std::string& name) {
     float left = std::min(q.p[0].x, q.p[1].x), right = std::max(q.p[0].x, q.p[1].x);
     float top = std::min(q.p[0].y, q.p[3].y), bottom = std::max(q.p[0].y, q.p[3].y);
     if (right - left < 0.5f || bottom - top < 0.5f) return true;
@@ -69,7 +74,31 @@ bool DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const engine::Scr
     if (q.p[3].y < q.p[0].y) flip ^= SDL_FLIP_VERTICAL;
     SDL_Rect src;
     if (!SourceRect(texture, uv0, uv1, src, flip)) return true;
-    return Copy(renderer, texture, src, {left, top, right - left, bottom - top}, 0.0, flip, color, wholePixels);
+    return Copy(renderer, texture, src, {left, top, right - left, bottom - top}, 0.0, flip, color, wholePixels, turned, name);
+}
+
+// An upright colour on whole pixels: the software renderer fills a rectangle at memory speed,
+// triangles pixel by pixel. A pixel is filled when its centre is inside, as with triangles.
+bool FillUpright(SDL_Renderer* renderer, const engine::ScreenQuad& q, SDL_Color color) {
+    float left = std::min(q.p[0].x, q.p[1].x), right = std::max(q.p[0].x, q.p[1].x);
+    float top = std::min(q.p[0].y, q.p[3].y), bottom = std::max(q.p[0].y, q.p[3].y);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    auto edge = [](float v, int limit) { return static_cast<int>(std::clamp(std::lround(v), 0L, static_cast<long>(limit))); };
+    int x0 = edge(left, w), x1 = edge(right, w), y0 = edge(top, h), y1 = edge(bottom, h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    Uint8 dr = 0, dg = 0, db = 0, da = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawColor(renderer, &dr, &dg, &db, &da);
+    SDL_GetRenderDrawBlendMode(renderer, &blend);
+    // Opaque, it covers what is under it: no need to blend.
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    bool ok = SDL_RenderFillRect(renderer, &r) == 0;
+    SDL_SetRenderDrawColor(renderer, dr, dg, db, da);
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+    return ok;
 }
 
 // A turned (or squashed) rectangle is a rotated copy too: SDL's software renderer rotates a
@@ -93,8 +122,7 @@ bool DrawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const engine::Scre
     double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
     float cx = q.p[0].x + (across.x + down.x) * 0.5f, cy = q.p[0].y + (across.y + down.y) * 0.5f;
     SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-    if (turned && angle != 0.0) return turned->Draw(name, texture, src, dst, angle, flip, color);
-    return Copy(renderer, texture, src, dst, angle, flip, color, false);
+    return Copy(renderer, texture, src, dst, angle, flip, color, false, turned, name);
 }
 
 // Cuts a convex polygon to the viewport, so no triangle reaches outside it: SDL's software
@@ -148,7 +176,8 @@ bool DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const engine
 
     bool upright = std::fabs(quad.p[0].y - quad.p[1].y) < 0.01f && std::fabs(quad.p[0].x - quad.p[3].x) < 0.01f &&
                    std::fabs(quad.p[2].y - quad.p[3].y) < 0.01f && std::fabs(quad.p[1].x - quad.p[2].x) < 0.01f;
-    if (upright && texture) return DrawUpright(renderer, texture, quad, color, uv0, uv1, wholePixels);
+    if (upright && texture) return DrawUpright(renderer, texture, quad, color, uv0, uv1, wholePixels, turned, name);
+    if (upright && wholePixels) return FillUpright(renderer, quad, color);
     if (texture) {
         bool drawn = false;
         bool ok = DrawTurned(renderer, texture, quad, color, uv0, uv1, drawn, turned, name);

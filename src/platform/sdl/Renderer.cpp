@@ -17,7 +17,8 @@ namespace {
 constexpr double kUploadSeconds = 0.004;
 // Texture memory kept, in screens of pixels: what a screen and the next need, with the shell.
 constexpr std::size_t kBudgetScreens = 12;
-// Turned copies of pictures kept, in screens of pixels.
+// Turned, mirrored and resized copies of pictures kept, in screens of pixels; the scratch
+// texture that pictures are resized through may take up to half this again.
 constexpr std::size_t kTurnedScreens = 4;
 
 float Distance(engine::Vec2 a, engine::Vec2 b) { return (a - b).Length(); }
@@ -132,7 +133,7 @@ void Renderer::DrawSprite(const engine::SpriteAsset& sprite, const engine::Scree
 }
 
 void Renderer::DrawQuad(const engine::ScreenQuad& quad, engine::Color color) {
-    DrawQuadGeometry(renderer_, nullptr, quad, ToSdlColor(color));
+    DrawQuadGeometry(renderer_, nullptr, quad, ToSdlColor(color), {0, 0}, {1, 1}, wholePixels_);
 }
 
 void Renderer::DrawText(const std::string& text, float pixelHeight, engine::Vec2 anchor, engine::Color color,
@@ -144,7 +145,9 @@ void Renderer::DrawText(const std::string& text, float pixelHeight, engine::Vec2
     float x = align == engine::TextAlign::Left    ? anchor.x
               : align == engine::TextAlign::Right ? anchor.x - w
                                                   : anchor.x - w * 0.5f;
-    DrawQuadGeometry(renderer_, t->texture, RectQuad(x, anchor.y - h * 0.5f, w, h), ToSdlColor(color));
+    // No name: a text's texture is not kept resized.
+    DrawQuadGeometry(renderer_, t->texture, RectQuad(x, anchor.y - h * 0.5f, w, h), ToSdlColor(color), {0, 0}, {1, 1},
+                     wholePixels_, turned_.get());
 }
 
 void Renderer::EndFrame() {
