@@ -149,7 +149,10 @@ private:
     friend class GameObject;
     friend class Component;
     void Register(Component* c);
-    void Unregister(Component* c);
+    void NoteLive(Component* c);      // after its enabled flag or its object's activity changed
+    void NoteLive(GameObject& o);     // every component of the object
+    template <class F>
+    void ForEachLive(F&& visit);
     void Activate(GameObject& o);           // Awake and OnEnable down the active subtree
     void DisableComponents(GameObject& o);  // OnDisable, sequences and repeated calls stopped
     void ProcessInput();
@@ -171,7 +174,12 @@ private:
     Assets assets_;
     SceneManager scenes_{*this};
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order; nullptr where one was removed
+    // The active and enabled components, in creation order: what the frame's passes visit.
+    // Every change of a component's enabled flag or its object's activity updates it at once,
+    // and counts in liveChanges_.
+    std::vector<Component*> live_;
+    std::uint64_t liveChanges_ = 0;
+    std::uint64_t nextOrder_ = 0;
     std::vector<BoxCollider*> colliders_;
     std::vector<Drawable*> drawables_;
     std::vector<Camera*> cameras_;

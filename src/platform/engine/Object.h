@@ -88,7 +88,8 @@ public:
     Engine& engine() const { return engine_; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    // Kept up to date on every change below, since every frame asks it of every component.
+    // Kept up to date on every change below, and with it the engine's list of the active
+    // and enabled components that every frame visits.
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
@@ -224,6 +225,8 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool updates_ = true;         // false once the default Update has run
     bool drawsGui_ = true;        // false once the default OnGUI has run
+    bool live_ = false;           // in the engine's list of active and enabled components
+    std::uint64_t order_ = 0;     // creation order, the order every pass visits components in
     std::string typeName_;
     std::map<std::string, MessageHandler, std::less<>> messages_;
 };
