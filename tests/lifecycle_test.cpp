@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Backend.h"
 #include "platform/engine/Time.h"
 #include "support/Harness.h"
 
@@ -153,6 +154,67 @@ TEST_F(LifecycleTest, SwitchesDuringAFrameTakeEffectInCreationOrder) {
                           "F:start@3",
                           "Z:update@3", "A:update@3", "B:update@3", "C:update@3", "D:update@3", "E:update@3",
                           "F:update@3"}));
+}
+
+// A GUI frame would hold nothing until a component with an OnGUI of its own exists or the
+// backend shows something of its own; from then on every frame has one, whatever is on.
+TEST_F(LifecycleTest, GuiFramesRunFromTheFirstThingThatCanShowOnThem) {
+    struct CountingGui : IGui {
+        int frames = 0;
+        bool own = false;
+        void BeginFrame() override { ++frames; }
+        bool Button(const std::string&, float, float, float, float) override { return false; }
+        void Label(const std::string&, float, float) override {}
+        void EndFrame() override {}
+        void Draw() override {}
+        bool WantsPointer() const override { return false; }
+        bool ShowsOwn() const override { return own; }
+    };
+    struct Panel : Component {
+        int drawn = 0;
+        void OnGUI() override { ++drawn; }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Harness&, CountingGui&, GameObject*)> start;
+    };
+    const Case cases[] = {
+        {"a component type with an OnGUI", [](Harness&, CountingGui&, GameObject* o) { o->AddComponent<Panel>(); }},
+        {"one made by name", [](Harness&, CountingGui&, GameObject* o) { ASSERT_TRUE(o->AddComponentByName("C_OnGUI")); }},
+        {"the backend's own window", [](Harness&, CountingGui& gui, GameObject*) { gui.own = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness local;
+        CountingGui gui;
+        local.engine.SetGui(&gui);
+        GameObject* off = local.engine.CreateObject("Off");
+        off->SetActive(false);  // what is made there never starts
+        local.engine.CreateObject("A")->AddComponent<Life>(&trace);
+        ASSERT_TRUE(off->AddComponentByName("BoxCollider"));
+        local.Step(2);
+        EXPECT_EQ(gui.frames, 0);
+        c.start(local, gui, off);
+        local.Step(2);
+        EXPECT_EQ(gui.frames, 2);
+        gui.own = false;
+        local.engine.Destroy(off);
+        local.Step(2);
+        EXPECT_EQ(gui.frames, 4) << "once begun, every frame";
+        local.engine.SetGui(nullptr);
+    }
+    // An OnGUI runs only while its component is on.
+    CountingGui gui;
+    h.engine.SetGui(&gui);
+    GameObject* o = h.engine.CreateObject("P");
+    Panel* panel = o->AddComponent<Panel>();
+    o->SetActive(false);
+    h.Step();
+    o->SetActive(true);
+    h.Step();
+    EXPECT_EQ(gui.frames, 2);
+    EXPECT_EQ(panel->drawn, 1);
+    h.engine.SetGui(nullptr);
 }
 
 TEST_F(LifecycleTest, MessagesByNameReachEveryComponentThatTakesThem) {

@@ -104,6 +104,7 @@ void Engine::EndBuild(const std::vector<GameObject*>& roots) {
 
 void Engine::Register(Component* c) {
     c->order_ = nextOrder_++;
+    if (c->hasGui_) guiOn_ = true;
     if (auto* b = dynamic_cast<BoxCollider*>(c)) colliders_.push_back(b);
     if (auto* d = dynamic_cast<Drawable*>(c)) drawables_.push_back(d);
     if (auto* cam = dynamic_cast<Camera*>(c)) cameras_.push_back(cam);
@@ -424,9 +425,14 @@ void Engine::Frame(float dt, double realNow) {
 }
 
 // Every frame, drawn or not: the buttons' answers must not depend on whether a frame is shown
-// (a headless run draws only for its screenshots).
+// (a headless run draws only for its screenshots). Until a component with an OnGUI of its own
+// has been made or the backend shows something of its own, a GUI frame would hold nothing and
+// none runs; from the first that can hold something on, every frame has one, so the GUI sees
+// the pointer frame by frame.
 void Engine::RunGui() {
     if (!gui_) return;
+    if (!guiOn_ && !gui_->ShowsOwn()) return;
+    guiOn_ = true;
     gui_->BeginFrame();
     ForEachLive([](Component* c) {
         if (c->drawsGui_) c->OnGUI();

@@ -9,7 +9,8 @@
 //   3. per-frame updates of active components;
 //   4. sequences resume in the order they were started; repeated calls fire;
 //   5. scene load requests take effect; destroyed objects go.
-//   6. the components' immediate-mode GUI (OnGUI), drawn or not.
+//   6. the components' immediate-mode GUI (OnGUI), drawn or not, every frame from the first
+//      one on which something can show on it.
 // Render() then draws sprites far to near, the overlays and the GUI on top.
 
 #include <cstdint>
@@ -193,6 +194,7 @@ private:
     IRenderer* renderer_ = nullptr;
     IAudioBackend* audio_ = nullptr;
     IGui* gui_ = nullptr;
+    bool guiOn_ = false;  // GUI frames run: something could show on the GUI since then
     Engine* previous_ = nullptr;
     std::vector<std::pair<int, std::function<void(float)>>> frameStartHooks_;
     int nextHookId_ = 1;
