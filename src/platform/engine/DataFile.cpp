@@ -49,12 +49,13 @@ public:
     bool end_array() override { return Close(); }
     bool key(string_t& k) override {
         Level& top = stack_.back();
-        if (rules_.refuseDuplicates && top.value->contains(k)) {
+        auto [member, fresh] = top.value->get_ref<json::object_t&>().try_emplace(k);
+        if (!fresh && rules_.refuseDuplicates) {
             path = Path(stack_.size() - 1);
             problem = "the key " + json(k).dump(-1, ' ', true, json::error_handler_t::replace) + " is given twice";
             return false;
         }
-        member_ = &(*top.value)[k];
+        member_ = &member->second;  // a key given again, where that is allowed: the last value stays
         top.key = std::move(k);
         return true;
     }

@@ -334,13 +334,13 @@ struct Target {
     GameObject* existing = nullptr;
 };
 
-std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> parts;
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
     std::size_t start = 0;
     while (true) {
         std::size_t slash = path.find('/', start);
-        parts.push_back(path.substr(start, slash - start));
-        if (slash == std::string::npos) return parts;
+        parts.push_back(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
+        if (slash == std::string_view::npos) return parts;
         start = slash + 1;
     }
 }
@@ -352,7 +352,7 @@ public:
     // Absolute paths prefer the files being loaded: a scene means its own objects even when an
     // object that survived the last load has the same name.
     Target Find(const std::string& path, const ObjectPlan& from, const Where& at) const {
-        std::vector<std::string> parts = SplitPath(path);
+        std::vector<std::string_view> parts = SplitPath(path);
         bool relative = parts[0] == "." || parts[0] == "..";
         std::vector<const ObjectPlan*> current;
         std::size_t i = 0;
@@ -378,7 +378,7 @@ public:
     }
 
 private:
-    static std::vector<const ObjectPlan*> Step(const std::vector<const ObjectPlan*>& from, const std::string& part,
+    static std::vector<const ObjectPlan*> Step(const std::vector<const ObjectPlan*>& from, std::string_view part,
                                                const std::string& path, const Where& at) {
         std::vector<const ObjectPlan*> next;
         auto add = [&next](const ObjectPlan* p) {
