@@ -58,6 +58,9 @@ TEST(DataFile, JsonTooDeepOrRepeatedIsRefusedWithItsPath) {
     };
     const Case cases[] = {
         {"flat", R"({"a": 1, "b": [1, 2]})", false, "", ""},
+        {"every kind of value", R"({"s": "x", "n": null, "t": true, "i": -3, "u": 18446744073709551615, "f": 1.5,
+                                   "a": [[], {}, [1, 2], {"k": "v"}], "o": {"p": {}}})", true, "", ""},
+        {"twice after nested values", R"({"a": [1, [2, 3], {"b": 1, "b": 2}]})", true, "\"b\" is given twice", "a[2]"},
         {"at the cap", R"({"a": [[1]]})", false, "", ""},
         {"one deeper", R"({"a": [[[1]]]})", false, "nested deeper than 3", "a[0][0]"},
         {"very deep", "[" + std::string(200000, '[') + std::string(200000, ']') + "]", false, "nested deeper", "[0][0]"},
@@ -72,6 +75,9 @@ TEST(DataFile, JsonTooDeepOrRepeatedIsRefusedWithItsPath) {
         std::string problem, path;
         bool ok = engine::ParseJson(c.text, engine::JsonRules{3, c.refuseDuplicates}, out, problem, &path);
         EXPECT_EQ(ok, *c.reason == '\0') << problem;
+        if (ok) {
+            EXPECT_EQ(out, nlohmann::json::parse(c.text));
+        }
         if (*c.reason) {
             EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
             if (*c.path) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Physics.h"
 #include "support/Harness.h"
@@ -113,6 +114,51 @@ TEST_F(RaycastTest, ShapeFollowsItsParentAndCentreOffset) {
     EXPECT_EQ(HitName({3.25f, 1.0f, -5}, {0, 0, 1}), "");
     c->SetSize({0.3f, 0.3f, 0.3f});
     EXPECT_EQ(HitName({3.25f, 1.0f, -5}, {0, 0, 1}), "Child");
+}
+
+// Colliders deep in a turned, scaled hierarchy, some sharing parents and some not in creation
+// order: a cast finds each at exactly the distance the collider itself works out.
+TEST_F(RaycastTest, ShapesUnderSharedParentsAreHitAtTheirOwnDistances) {
+    GameObject* root = h.engine.CreateObject("Root");
+    root->transform.localPosition = {0.3f, -0.2f, 1};
+    root->transform.SetLocalEulerAngles({10, 20, 30});
+    root->transform.localScale = {1.5f, 0.8f, 1.2f};
+    GameObject* arm = h.engine.CreateObject("Arm", root);
+    arm->transform.localPosition = {0.7f, 0.1f, 0};
+    arm->transform.SetLocalEulerAngles({0, 0, -40});
+    GameObject* other = h.engine.CreateObject("Other", root);
+    other->transform.localPosition = {-0.9f, 0.4f, 0.2f};
+    other->transform.localScale = {0.5f, 2, 1};
+    std::vector<BoxCollider*> boxes;
+    auto add = [&](GameObject* parent, Vec3 pos, float turn) {
+        BoxCollider* c = Box("B" + std::to_string(boxes.size()), pos, {0.4f, 0.3f, 0.5f}, {0, 0, turn});
+        c->transform().SetParent(&parent->transform, false);
+        boxes.push_back(c);
+    };
+    add(arm, {0, 0, 0}, 5);
+    add(other, {0.1f, 0, 0}, 0);
+    add(arm, {0.3f, 0.2f, 0.1f}, -15);  // back under the first parent
+    add(root, {0, -0.6f, 0}, 45);
+    add(other, {-0.2f, 0.3f, 0.4f}, 90);
+    for (BoxCollider* target : boxes) {
+        SCOPED_TRACE(target->name());
+        Vec3 at = target->transform().Position();
+        Ray ray{at + Vec3{0.01f, -0.02f, -5}, Vec3{0, 0, 1}};
+        float nearest = 1e9f;
+        BoxCollider* expected = nullptr;
+        for (BoxCollider* c : boxes) {
+            float t = c->Intersect(ray, 10);
+            if (t >= 0 && (!expected || t < nearest)) nearest = t, expected = c;
+        }
+        ASSERT_NE(expected, nullptr);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(ray, hit, 10));
+        EXPECT_EQ(hit.collider, expected);
+        EXPECT_EQ(hit.distance, nearest);
+        std::vector<RaycastHit> all = Physics::RaycastAll(ray.origin, ray.direction, 10);
+        for (const RaycastHit& a : all) EXPECT_EQ(a.distance, a.collider->Intersect(ray, 10)) << a.name();
+        EXPECT_FALSE(all.empty());
+    }
 }
 
 TEST_F(RaycastTest, CameraRayHitsWhatIsUnderTheScreenPoint) {

@@ -91,6 +91,7 @@ public:
     void EndFrame() override { click.clear(); }
     void Draw() override {}
     bool WantsPointer() const override { return false; }
+    bool ShowsOwn() const override { return false; }
     const Drawn* Find(const std::string& label) const {
         for (auto& b : buttons)
             if (b.label == label) return &b;

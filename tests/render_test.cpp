@@ -12,6 +12,7 @@
 #include "platform/engine/Render.h"
 #include "support/Fakes.h"
 #include "support/Harness.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using testing_support::FakeRenderer;
@@ -56,6 +57,43 @@ TEST(SvgSize, ReadFromTheWidthAndHeightOrTheViewBoxOfTheSvgTag) {
             EXPECT_EQ(size, c.size) << c.text;
         }
     }
+}
+
+// A file's size is read from its start: the <svg ...> tag may come after a long prologue, and
+// may be cut by the reading into pieces anywhere.
+TEST(SvgSize, ReadFromTheFileWhereverItsTagStarts) {
+    testing_support::TempDir dir("tidy-svg-size");
+    const std::string tag = R"(<svg width="540" height="1080">)";
+    const std::string body = "<rect width=\"1\" height=\"1\"/></svg>";
+    struct Case {
+        const char* label;
+        std::string text;
+        bool found;
+    };
+    std::vector<Case> cases = {
+        {"at the start", tag + body, true},
+        {"after a long comment", "<!--" + std::string(10000, '-') + "-->" + tag + body, true},
+        {"no tag at all", "<!--" + std::string(9000, '-') + "-->", false},
+        {"a tag left open", "<svg width=\"540\" height=\"1080\"" + std::string(9000, ' '), false},
+    };
+    // "<svg" and its closing ">" across every place the reading might cut the text.
+    for (std::size_t pad = 4096 - 8; pad <= 4096 + 2; ++pad)
+        cases.push_back({"cut near a piece's end", std::string(pad, ' ') + tag + body, true});
+    cases.push_back({"closing > in a later piece", "<svg width=\"540\" height=\"1080\"" + std::string(5000, ' ') + ">", true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        dir.Write("p.svg", c.text);
+        Vec2 size{-1, -1};
+        std::string problem;
+        EXPECT_EQ(Assets::ReadSpriteFile((dir.path / "p.svg").string(), size, problem), c.found) << problem;
+        if (c.found) {
+            EXPECT_EQ(size, (Vec2{1, 2}));
+        }
+    }
+    Vec2 size;
+    std::string problem;
+    EXPECT_FALSE(Assets::ReadSpriteFile((dir.path / "none.svg").string(), size, problem));
+    EXPECT_NE(problem.find("not found at"), std::string::npos) << problem;
 }
 
 // Backend pixels of a world point for the harness camera: 1280x720, half-height 1 at the origin.

@@ -18,13 +18,33 @@ namespace {
 // 1 world unit is 540 picture units (a 1080-pixel-tall reference screen is 2 units).
 constexpr float kUnitsPerWorld = 540.0f;
 
-bool ReadFile(const std::string& path, std::string& out) {
+// The start of a picture file, as far as its size is written: a PNG's header, an SVG's text up
+// to the end of its <svg ...> tag (the whole file when it has none).
+bool ReadHead(const std::string& path, bool png, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return static_cast<bool>(in) || in.eof();
+    out.clear();
+    constexpr std::string_view kTag = "<svg";
+    std::size_t tag = std::string::npos, from = 0;
+    char chunk[4096];
+    while (!in.eof()) {
+        in.read(chunk, sizeof chunk);
+        out.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (in.bad()) break;  // what was read is all there is (a folder reads as nothing)
+        if (png) {
+            if (out.size() >= 24) break;
+            continue;
+        }
+        if (tag == std::string::npos) {
+            tag = out.find(kTag, from);
+            from = out.size() >= kTag.size() ? out.size() - kTag.size() + 1 : 0;
+            if (tag == std::string::npos) continue;
+            from = tag;
+        }
+        if (out.find('>', from) != std::string::npos) break;
+        from = out.size();
+    }
+    return true;
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -106,11 +126,12 @@ bool Assets::ReadSvgSize(const std::string& text, Vec2& size) {
 bool Assets::ReadSpriteFile(const std::string& full, Vec2& worldSize, std::string& problem) {
     std::string data;
     Vec2 units;
-    if (!ReadFile(full, data)) {
+    bool png = full.ends_with(".png");
+    if (!ReadHead(full, png, data)) {
         problem = "not found at " + full;
         return false;
     }
-    if (!(full.ends_with(".png") ? ReadPngSize(data, units) : ReadSvgSize(data, units))) {
+    if (!(png ? ReadPngSize(data, units) : ReadSvgSize(data, units))) {
         problem = "is not a readable picture (no size)";
         return false;
     }

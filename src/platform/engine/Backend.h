@@ -73,6 +73,7 @@ public:
     virtual void EndFrame() = 0;
     virtual void Draw() = 0;                // what the last frame between Begin and End made
     virtual bool WantsPointer() const = 0;  // the pointer is over a GUI element
+    virtual bool ShowsOwn() const = 0;      // something of the backend's own is up (an inspector)
 };
 
 struct PointerEvent {

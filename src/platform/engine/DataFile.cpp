@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <vector>
 
@@ -28,33 +27,36 @@ std::string JsonMessage(const std::string& what) {
     return Excerpt(close == std::string::npos ? what : what.substr(close + 2), 200);
 }
 
-// Follows the text once without building anything: the depth, the keys of each object, and
-// where the reading is, to name the JSON path of what it refuses.
-class Checker : public nlohmann::json_sax<json> {
+// Reads the text once, building the value as it goes and keeping the depth, the keys of each
+// object and where the reading is, to name the JSON path of what it refuses. Nesting too deep
+// is refused before anything that deep is built.
+class Reader : public nlohmann::json_sax<json> {
 public:
-    explicit Checker(const JsonRules& rules) : rules_(rules) {}
+    Reader(const JsonRules& rules, json& out) : rules_(rules), out_(out) {}
 
     std::string problem, path;
 
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t&) override { return Value(); }
-    bool binary(binary_t&) override { return Value(); }
+    bool null() override { return Value(nullptr); }
+    bool boolean(bool b) override { return Value(b); }
+    bool number_integer(number_integer_t n) override { return Value(n); }
+    bool number_unsigned(number_unsigned_t n) override { return Value(n); }
+    bool number_float(number_float_t n, const string_t&) override { return Value(n); }
+    bool string(string_t& s) override { return Value(std::move(s)); }
+    bool binary(binary_t& b) override { return Value(json::binary_t(std::move(b))); }
     bool start_object(std::size_t) override { return Open(false); }
     bool start_array(std::size_t) override { return Open(true); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(string_t& k) override {
         Level& top = stack_.back();
-        if (rules_.refuseDuplicates && !top.keys.insert(k).second) {
+        auto [member, fresh] = top.value->get_ref<json::object_t&>().try_emplace(k);
+        if (!fresh && rules_.refuseDuplicates) {
             path = Path(stack_.size() - 1);
             problem = "the key " + json(k).dump(-1, ' ', true, json::error_handler_t::replace) + " is given twice";
             return false;
         }
-        top.key = k;
+        member_ = &member->second;  // a key given again, where that is allowed: the last value stays
+        top.key = std::move(k);
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
@@ -67,11 +69,32 @@ private:
         bool array = false;
         std::size_t index = 0;
         std::string key;
-        std::set<std::string> keys;
+        json* value = nullptr;
     };
 
-    bool Value() {
+    // Where a value goes: the whole document, the end of the open array or the member whose
+    // key came last.
+    json* Place(json&& v) {
+        if (stack_.empty()) {
+            out_ = std::move(v);
+            return &out_;
+        }
+        Level& top = stack_.back();
+        if (!top.array) {
+            *member_ = std::move(v);
+            return member_;
+        }
+        auto& array = top.value->get_ref<json::array_t&>();
+        array.push_back(std::move(v));
+        return &array.back();
+    }
+    // An array's index counts its values read whole, so a refusal inside one names its place.
+    void Counted() {
         if (!stack_.empty() && stack_.back().array) ++stack_.back().index;
+    }
+    bool Value(json&& v) {
+        Place(std::move(v));
+        Counted();
         return true;
     }
     bool Open(bool array) {
@@ -80,12 +103,14 @@ private:
             problem = "nested deeper than " + std::to_string(rules_.maxDepth) + " levels";
             return false;
         }
-        stack_.push_back(Level{array, 0, {}, {}});
+        json* value = Place(array ? json::array() : json::object());
+        stack_.push_back(Level{array, 0, {}, value});
         return true;
     }
     bool Close() {
         stack_.pop_back();
-        return Value();
+        Counted();
+        return true;
     }
     std::string Path(std::size_t levels) const {
         std::string out;
@@ -97,7 +122,9 @@ private:
     }
 
     const JsonRules& rules_;
+    json& out_;
     std::vector<Level> stack_;
+    json* member_ = nullptr;
 };
 
 bool WriteAll(std::FILE* f, const std::string& text) {
@@ -169,24 +196,20 @@ ReadStatus ReadDataFile(const std::string& path, std::uintmax_t maxBytes, std::s
 
 bool ParseJson(const std::string& text, const JsonRules& rules, json& out, std::string& problem,
                std::string* problemPath) {
-    Checker checker(rules);
+    json doc;
+    Reader reader(rules, doc);
     bool ok = false;
     try {
-        ok = json::sax_parse(text, &checker);
+        ok = json::sax_parse(text, &reader);
     } catch (const json::exception& e) {
-        checker.problem = JsonMessage(e.what());
+        reader.problem = JsonMessage(e.what());
     }
     if (!ok) {
-        problem = checker.problem.empty() ? "not valid JSON" : checker.problem;
-        if (problemPath) *problemPath = checker.path;
+        problem = reader.problem.empty() ? "not valid JSON" : reader.problem;
+        if (problemPath) *problemPath = reader.path;
         return false;
     }
-    try {
-        out = json::parse(text);
-    } catch (const json::exception& e) {
-        problem = JsonMessage(e.what());
-        return false;
-    }
+    out = std::move(doc);
     return true;
 }
 

@@ -59,6 +59,7 @@ void Engine::Destroy(GameObject* object) {
         stack.pop_back();
         o->destroyed_ = true;
         o->activeInHierarchy_ = false;
+        NoteLive(*o);
         for (auto& c : o->components_) sequences_.StopAll(c.get()), sequences_.CancelInvoke(c.get(), "");
         for (GameObject* c : o->children_) stack.push_back(c);
     }
@@ -102,21 +103,53 @@ void Engine::EndBuild(const std::vector<GameObject*>& roots) {
 }
 
 void Engine::Register(Component* c) {
-    components_.push_back(c);
+    c->order_ = nextOrder_++;
+    if (c->hasGui_) guiOn_ = true;
     if (auto* b = dynamic_cast<BoxCollider*>(c)) colliders_.push_back(b);
     if (auto* d = dynamic_cast<Drawable*>(c)) drawables_.push_back(d);
     if (auto* cam = dynamic_cast<Camera*>(c)) cameras_.push_back(cam);
+    NoteLive(c);
 }
 
-void Engine::Unregister(Component* c) {
-    std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-    auto drop = [c](auto& list) {
-        list.erase(std::remove_if(list.begin(), list.end(), [c](auto* x) { return static_cast<Component*>(x) == c; }),
-                   list.end());
-    };
-    drop(colliders_);
-    drop(drawables_);
-    drop(cameras_);
+void Engine::NoteLive(Component* c) {
+    bool now = c->IsActiveAndEnabled();
+    if (now == c->live_) return;
+    c->live_ = now;
+    auto at = std::lower_bound(live_.begin(), live_.end(), c->order_,
+                               [](const Component* x, std::uint64_t order) { return x->order_ < order; });
+    if (now)
+        live_.insert(at, c);
+    else
+        live_.erase(at);
+    ++liveChanges_;
+}
+
+void Engine::NoteLive(GameObject& o) {
+    for (auto& c : o.components_) NoteLive(c.get());
+}
+
+// The live components made before the pass began, in creation order, each visited if it is
+// still live when its turn comes: what a visit switches on after itself is visited in the same
+// pass, what it switches on before itself waits for the next one.
+template <class F>
+void Engine::ForEachLive(F&& visit) {
+    const std::uint64_t end = nextOrder_;
+    std::uint64_t seen = liveChanges_;
+    for (std::size_t i = 0; i < live_.size();) {
+        Component* c = live_[i];
+        const std::uint64_t order = c->order_;
+        if (order >= end) break;
+        visit(c);
+        if (liveChanges_ == seen) {
+            ++i;
+            continue;
+        }
+        seen = liveChanges_;
+        i = static_cast<std::size_t>(
+            std::upper_bound(live_.begin(), live_.end(), order,
+                             [](std::uint64_t o, const Component* x) { return o < x->order_; }) -
+            live_.begin());
+    }
 }
 
 void Engine::Activate(GameObject& o) {
@@ -159,18 +192,21 @@ void Engine::RemoveDestroyed() {
     if (pressed_ && pressed_->destroyed_) pressed_ = nullptr;
     for (auto& o : objects_) {
         if (!o->destroyed_) continue;
-        for (auto& c : o->components_) {
-            c->OnDestroy();
-            Unregister(c.get());
-        }
+        for (auto& c : o->components_) c->OnDestroy();
         if (o->parent_ && !o->parent_->destroyed_) {
             auto& sib = o->parent_->children_;
             sib.erase(std::remove(sib.begin(), sib.end(), o.get()), sib.end());
         }
     }
+    // Destroyed objects are inactive, so nothing that looks for active ones finds their
+    // components while the others hear OnDestroy; the lists let go of them all in one sweep.
+    auto gone = [](auto* c) { return static_cast<Component*>(c)->object_->destroyed_; };
+    std::erase_if(colliders_, gone);
+    std::erase_if(drawables_, gone);
+    std::erase_if(cameras_, gone);
+    std::erase_if(live_, gone);
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
                    objects_.end());
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
 }
 
 // ---- preparing what is about to be shown ----
@@ -243,11 +279,7 @@ void Engine::NoteViewChange() {
     ViewShape now{ScreenWidth(), ScreenHeight(), safeArea_};
     if (now == lastView_) return;
     lastView_ = now;
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->IsActiveAndEnabled()) c->OnViewChanged();
-    }
+    ForEachLive([](Component* c) { c->OnViewChanged(); });
 }
 
 Camera* Engine::MainCamera() const {
@@ -260,11 +292,7 @@ void Engine::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (audio_) audio_->PauseAll(paused);
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
-    }
+    ForEachLive([paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 GameObject* Engine::HitUnder(Vec2 screen) const {
@@ -379,19 +407,14 @@ void Engine::Frame(float dt, double realNow) {
 
     ProcessInput();
 
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->IsActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
-    n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->updates_ && c->IsActiveAndEnabled()) c->Update();
-    }
+    ForEachLive([](Component* c) {
+        if (c->started_) return;
+        c->started_ = true;
+        c->Start();
+    });
+    ForEachLive([](Component* c) {
+        if (c->started_ && c->updates_) c->Update();
+    });
 
     sequences_.Tick(Time::Now(), Time::FrameCount());
 
@@ -402,15 +425,18 @@ void Engine::Frame(float dt, double realNow) {
 }
 
 // Every frame, drawn or not: the buttons' answers must not depend on whether a frame is shown
-// (a headless run draws only for its screenshots).
+// (a headless run draws only for its screenshots). Until a component with an OnGUI of its own
+// has been made or the backend shows something of its own, a GUI frame would hold nothing and
+// none runs; from the first that can hold something on, every frame has one, so the GUI sees
+// the pointer frame by frame.
 void Engine::RunGui() {
     if (!gui_) return;
+    if (!guiOn_ && !gui_->ShowsOwn()) return;
+    guiOn_ = true;
     gui_->BeginFrame();
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->drawsGui_ && c->IsActiveAndEnabled()) c->OnGUI();
-    }
+    ForEachLive([](Component* c) {
+        if (c->drawsGui_) c->OnGUI();
+    });
     gui_->EndFrame();
 }
 

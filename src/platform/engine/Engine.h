@@ -9,7 +9,8 @@
 //   3. per-frame updates of active components;
 //   4. sequences resume in the order they were started; repeated calls fire;
 //   5. scene load requests take effect; destroyed objects go.
-//   6. the components' immediate-mode GUI (OnGUI), drawn or not.
+//   6. the components' immediate-mode GUI (OnGUI), drawn or not, every frame from the first
+//      one on which something can show on it.
 // Render() then draws sprites far to near, the overlays and the GUI on top.
 
 #include <cstdint>
@@ -149,7 +150,10 @@ private:
     friend class GameObject;
     friend class Component;
     void Register(Component* c);
-    void Unregister(Component* c);
+    void NoteLive(Component* c);      // after its enabled flag or its object's activity changed
+    void NoteLive(GameObject& o);     // every component of the object
+    template <class F>
+    void ForEachLive(F&& visit);
     void Activate(GameObject& o);           // Awake and OnEnable down the active subtree
     void DisableComponents(GameObject& o);  // OnDisable, sequences and repeated calls stopped
     void ProcessInput();
@@ -171,7 +175,12 @@ private:
     Assets assets_;
     SceneManager scenes_{*this};
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order; nullptr where one was removed
+    // The active and enabled components, in creation order: what the frame's passes visit.
+    // Every change of a component's enabled flag or its object's activity updates it at once,
+    // and counts in liveChanges_.
+    std::vector<Component*> live_;
+    std::uint64_t liveChanges_ = 0;
+    std::uint64_t nextOrder_ = 0;
     std::vector<BoxCollider*> colliders_;
     std::vector<Drawable*> drawables_;
     std::vector<Camera*> cameras_;
@@ -185,6 +194,7 @@ private:
     IRenderer* renderer_ = nullptr;
     IAudioBackend* audio_ = nullptr;
     IGui* gui_ = nullptr;
+    bool guiOn_ = false;  // GUI frames run: something could show on the GUI since then
     Engine* previous_ = nullptr;
     std::vector<std::pair<int, std::function<void(float)>>> frameStartHooks_;
     int nextHookId_ = 1;

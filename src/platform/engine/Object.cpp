@@ -106,6 +106,7 @@ void GameObject::RefreshActive() {
     bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    engine_.NoteLive(*this);
     for (GameObject* c : children_) c->RefreshActive();
 }
 
@@ -186,6 +187,7 @@ std::string_view Component::TypeName() const {
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    if (object_) object_->engine().NoteLive(this);
     if (!object_ || !object_->ActiveInHierarchy()) return;
     if (on) {
         if (!awoken_) { awoken_ = true; Awake(); }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <variant>
 #include <vector>
@@ -88,7 +89,8 @@ public:
     Engine& engine() const { return engine_; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    // Kept up to date on every change below, since every frame asks it of every component.
+    // Kept up to date on every change below, and with it the engine's list of the active
+    // and enabled components that every frame visits.
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
@@ -97,12 +99,7 @@ public:
     std::string Path() const;  // "Root/Child/Grandchild"
 
     template <class T, class... Args>
-    T* AddComponent(Args&&... args) {
-        auto c = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = c.get();
-        Attach(std::move(c));
-        return raw;
-    }
+    T* AddComponent(Args&&... args);
     Component* AddComponentByName(const std::string& typeName);  // nullptr if unknown
 
     template <class T>
@@ -214,6 +211,16 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
+    // Makes a component the way AddComponent and the registry do, knowing whether its type
+    // has an OnGUI of its own (the engine runs no GUI frames while no such component was made).
+    template <class T, class... Args>
+    static std::unique_ptr<T> Make(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->hasGui_ = !std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+        c->drawsGui_ = c->hasGui_;
+        return c;
+    }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -224,9 +231,20 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool updates_ = true;         // false once the default Update has run
     bool drawsGui_ = true;        // false once the default OnGUI has run
+    bool hasGui_ = true;          // the type has an OnGUI of its own (true when not known)
+    bool live_ = false;           // in the engine's list of active and enabled components
+    std::uint64_t order_ = 0;     // creation order, the order every pass visits components in
     std::string typeName_;
     std::map<std::string, MessageHandler, std::less<>> messages_;
 };
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    auto c = Component::Make<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+}
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {

@@ -38,6 +38,7 @@ void ParticleEmitter::Awake() {
         Log::Warning("ParticleEmitter on " + gameObject().Path() + ": lifetime " + std::to_string(lifetime) +
                      " is not positive; its bursts show nothing");
     pool_.assign(static_cast<std::size_t>(std::max(poolSize, 0)), Particle{});
+    alive_ = 0;
     if (playOnAwake) Play();
 }
 
@@ -48,6 +49,7 @@ void ParticleEmitter::Play() {
         if (left <= 0) break;
         if (p.alive) continue;
         Spawn(p, origin);
+        alive_ += p.alive;
         --left;
     }
 }
@@ -66,19 +68,18 @@ void ParticleEmitter::Spawn(Particle& p, Vec3 origin) const {
 
 void ParticleEmitter::Stop() {
     for (Particle& p : pool_) p.alive = false;
-}
-
-int ParticleEmitter::AliveCount() const {
-    return static_cast<int>(std::count_if(pool_.begin(), pool_.end(), [](const Particle& p) { return p.alive; }));
+    alive_ = 0;
 }
 
 void ParticleEmitter::Update() {
+    if (alive_ == 0) return;
     float dt = Time::DeltaTime();
     for (Particle& p : pool_) {
         if (!p.alive) continue;
         p.age += dt;
         if (p.age >= p.life) {
             p.alive = false;
+            --alive_;
             continue;
         }
         p.velocity.y -= gravity * dt;
@@ -88,6 +89,7 @@ void ParticleEmitter::Update() {
 }
 
 void ParticleEmitter::Draw(RenderContext& ctx) {
+    if (alive_ == 0) return;
     float depth = Depth();
     float aspect = sprite && sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 1.0f;
     for (const Particle& p : pool_) {

@@ -32,8 +32,8 @@ public:
 
     void Play();  // one burst at the emitter's world position
     void Stop();  // all particles gone
-    bool IsAlive() const { return AliveCount() > 0; }
-    int AliveCount() const;
+    bool IsAlive() const { return alive_ > 0; }
+    int AliveCount() const { return alive_; }
 
 private:
     struct Particle {
@@ -43,6 +43,7 @@ private:
     };
     void Spawn(Particle& p, Vec3 origin) const;
     std::vector<Particle> pool_;
+    int alive_ = 0;  // of the pool's particles; with none a frame has nothing to move
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
@@ -16,10 +18,40 @@ bool BoxCollider::Contains(Vec3 world) const {
     return std::fabs(p.x) <= std::fabs(h.x) && std::fabs(p.y) <= std::fabs(h.y) && std::fabs(p.z) <= std::fabs(h.z);
 }
 
+namespace {
+
+// Transform::LocalToWorld for the colliders one ray is cast against, with each parent's world
+// matrix worked out once: colliders side by side under one parent share it. The products are
+// the same, so the numbers are too.
+class WorldMatrices {
+public:
+    Affine LocalToWorld(const Transform& t) {
+        Affine local = Affine::TRS(t.localPosition, t.localRotation, t.localScale);
+        const Transform* p = t.Parent();
+        return p ? Parent(*p) * local : local;
+    }
+
+private:
+    Affine Parent(const Transform& p) {
+        for (const auto& [t, m] : parents_)
+            if (t == &p) return m;
+        Affine m = LocalToWorld(p);
+        parents_.emplace_back(&p, m);
+        return m;
+    }
+
+    std::vector<std::pair<const Transform*, Affine>> parents_;
+};
+
+}  // namespace
+
 float BoxCollider::Intersect(const Ray& ray, float maxDistance) const {
+    return Intersect(ray, maxDistance, transform().WorldToLocal());
+}
+
+float BoxCollider::Intersect(const Ray& ray, float maxDistance, const Affine& inv) const {
     // In the box's own space the box is axis-aligned; the ray parameter is the same there
     // because the direction is carried over unnormalised.
-    Affine inv = transform().WorldToLocal();
     Vec3 dirW = ray.direction.Normalized();
     Vec3 o = inv.Point(ray.origin) - center;
     Vec3 d = inv.Vector(dirW);
@@ -47,9 +79,10 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
     Engine* e = Engine::Current();
     if (!e || direction.Length() <= 0) return hits;
     Ray ray{origin, direction.Normalized()};
+    WorldMatrices world;
     for (BoxCollider* c : e->Colliders()) {
         if (!c->IsActiveAndEnabled()) continue;
-        float t = c->Intersect(ray, maxDistance);
+        float t = c->Intersect(ray, maxDistance, world.LocalToWorld(c->transform()).Inverse());
         if (t < 0) continue;
         hits.push_back({c, &c->gameObject(), ray.origin + ray.direction * t, t});
     }
@@ -63,9 +96,10 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDis
     Ray ray{origin, direction.Normalized()};
     BoxCollider* best = nullptr;
     float bestT = maxDistance;
+    WorldMatrices world;
     for (BoxCollider* c : e->Colliders()) {
         if (!c->IsActiveAndEnabled()) continue;
-        float t = c->Intersect(ray, bestT);
+        float t = c->Intersect(ray, bestT, world.LocalToWorld(c->transform()).Inverse());
         if (t < 0 || (best && t >= bestT)) continue;
         best = c;
         bestT = t;

@@ -23,6 +23,8 @@ public:
     bool Contains(Vec3 world) const;
     // Distance along the ray to the box, or a negative number when it misses or holds the origin.
     float Intersect(const Ray& ray, float maxDistance) const;
+    // The same, given the box's WorldToLocal().
+    float Intersect(const Ray& ray, float maxDistance, const Affine& worldToLocal) const;
 };
 
 struct RaycastHit {

@@ -28,7 +28,7 @@ public:
     template <class T>
     struct Registrar {
         explicit Registrar(const char* name) {
-            Register(name, typeid(T), [] { return std::make_unique<T>(); });
+            Register(name, typeid(T), [] { return Component::Make<T>(); });
         }
     };
 };

@@ -35,26 +35,67 @@ struct SceneError {
     std::string message;
 };
 
+struct SceneFile;
+
+// The JSON path from `at` down to `target` appended to `out` ("objects[2].components[0]").
+bool PathTo(const json& at, const json* target, std::string& out) {
+    if (&at == target) return true;
+    std::size_t mark = out.size();
+    if (at.is_object()) {
+        for (auto it = at.begin(); it != at.end(); ++it) {
+            if (!out.empty()) out += '.';
+            out += it.key();
+            if (PathTo(it.value(), target, out)) return true;
+            out.resize(mark);
+        }
+    } else if (at.is_array()) {
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            out += "[" + std::to_string(i) + "]";
+            if (PathTo(at[i], target, out)) return true;
+            out.resize(mark);
+        }
+    }
+    return false;
+}
+
+// A place in a scene file, for messages: the file and the JSON value there, whose path is
+// worked out only when a message needs it. Where no value is known (a refusal while parsing)
+// the path is given instead.
+struct Where {
+    const SceneFile* file = nullptr;
+    const json* value = nullptr;
+    std::string given;
+
+    Where At(const json& v) const { return {file, &v, {}}; }
+    Where Key(std::string_view key) const {
+        if (value && value->is_object())
+            if (auto it = value->find(key); it != value->end()) return At(*it);
+        std::string p = Path();
+        return {file, nullptr, p.empty() ? std::string(key) : p + "." + std::string(key)};
+    }
+    Where Index(std::size_t i) const {
+        if (value && value->is_array() && i < value->size()) return At((*value)[i]);
+        return {file, nullptr, Path() + "[" + std::to_string(i) + "]"};
+    }
+    std::string Path() const;
+};
+
 struct SceneFile {
     std::string display;  // as given, or joined onto the including file's folder
     fs::path disk;
     json doc;
 };
 
-// A place in a scene file, for messages: the file and the JSON path inside it.
-struct Where {
-    const SceneFile* file = nullptr;
-    std::string path;
-
-    Where Key(std::string_view key) const {
-        return {file, path.empty() ? std::string(key) : path + "." + std::string(key)};
-    }
-    Where Index(std::size_t i) const { return {file, path + "[" + std::to_string(i) + "]"}; }
-};
+std::string Where::Path() const {
+    std::string out;
+    if (!value) return given;
+    if (!PathTo(file->doc, value, out)) return "?";
+    return out;
+}
 
 [[noreturn]] void Fail(const Where& at, const std::string& what) {
     std::string msg = at.file->display + ": ";
-    if (!at.path.empty()) msg += at.path + ": ";
+    if (std::string path = at.Path(); !path.empty()) msg += path + ": ";
     throw SceneError{msg + what};
 }
 
@@ -152,22 +193,31 @@ const std::string& ReadString(const json& v, const Where& at) {
     return v.get_ref<const std::string&>();
 }
 
-std::vector<float> ReadNumbers(const json& v, const Where& at, std::size_t minCount, std::size_t maxCount,
-                               std::string_view what) {
-    if (!v.is_array() || v.size() < minCount || v.size() > maxCount) Expected(at, what, v);
-    std::vector<float> out;
-    for (std::size_t i = 0; i < v.size(); ++i) out.push_back(ReadFloat(v[i], at.Index(i)));
+// From minCount to Max numbers.
+template <std::size_t Max>
+struct Numbers {
+    float n[Max]{};
+    std::size_t count = 0;
+    float operator[](std::size_t i) const { return n[i]; }
+    std::size_t size() const { return count; }
+};
+
+template <std::size_t Max>
+Numbers<Max> ReadNumbers(const json& v, const Where& at, std::size_t minCount, std::string_view what) {
+    if (!v.is_array() || v.size() < minCount || v.size() > Max) Expected(at, what, v);
+    Numbers<Max> out;
+    for (const json& e : v) out.n[out.count++] = ReadFloat(e, at.At(e));
     return out;
 }
 
 Vec2 ReadVec2(const json& v, const Where& at) {
-    auto n = ReadNumbers(v, at, 2, 2, "[x, y]");
+    auto n = ReadNumbers<2>(v, at, 2, "[x, y]");
     return {n[0], n[1]};
 }
 
 // [x, y] leaves z at 0: most of the scene is flat.
 Vec3 ReadVec3(const json& v, const Where& at) {
-    auto n = ReadNumbers(v, at, 2, 3, "[x, y, z] or [x, y]");
+    auto n = ReadNumbers<3>(v, at, 2, "[x, y, z] or [x, y]");
     return {n[0], n[1], n.size() == 3 ? n[2] : 0.0f};
 }
 
@@ -193,7 +243,7 @@ Color ReadHexColor(const json& v, const Where& at) {
 
 Color ReadColor(const json& v, const Where& at) {
     if (v.is_string()) return ReadHexColor(v, at);
-    auto n = ReadNumbers(v, at, 3, 4, kColourForms);
+    auto n = ReadNumbers<4>(v, at, 3, kColourForms);
     for (std::size_t i = 0; i < n.size(); ++i)
         if (n[i] < 0 || n[i] > 1) Expected(at.Index(i), "a colour channel in 0..1", v[i]);
     return {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f};
@@ -204,7 +254,7 @@ constexpr std::string_view kKeyForms =
 
 CurveKey ReadCurveKey(const json& v, const Where& at) {
     if (v.is_array()) {
-        auto n = ReadNumbers(v, at, 2, 4, kKeyForms);
+        auto n = ReadNumbers<4>(v, at, 2, kKeyForms);
         if (n.size() == 3) Expected(at, kKeyForms, v);
         return n.size() == 4 ? CurveKey{n[0], n[1], n[2], n[3]} : CurveKey{n[0], n[1], 0, 0};
     }
@@ -284,13 +334,13 @@ struct Target {
     GameObject* existing = nullptr;
 };
 
-std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> parts;
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
     std::size_t start = 0;
     while (true) {
         std::size_t slash = path.find('/', start);
-        parts.push_back(path.substr(start, slash - start));
-        if (slash == std::string::npos) return parts;
+        parts.push_back(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
+        if (slash == std::string_view::npos) return parts;
         start = slash + 1;
     }
 }
@@ -302,7 +352,7 @@ public:
     // Absolute paths prefer the files being loaded: a scene means its own objects even when an
     // object that survived the last load has the same name.
     Target Find(const std::string& path, const ObjectPlan& from, const Where& at) const {
-        std::vector<std::string> parts = SplitPath(path);
+        std::vector<std::string_view> parts = SplitPath(path);
         bool relative = parts[0] == "." || parts[0] == "..";
         std::vector<const ObjectPlan*> current;
         std::size_t i = 0;
@@ -328,7 +378,7 @@ public:
     }
 
 private:
-    static std::vector<const ObjectPlan*> Step(const std::vector<const ObjectPlan*>& from, const std::string& part,
+    static std::vector<const ObjectPlan*> Step(const std::vector<const ObjectPlan*>& from, std::string_view part,
                                                const std::string& path, const Where& at) {
         std::vector<const ObjectPlan*> next;
         auto add = [&next](const ObjectPlan* p) {
@@ -507,7 +557,7 @@ private:
         FieldList list;
         t.fields(p, list);
         std::vector<FieldEntry> entries;
-        for (auto it = v.begin(); it != v.end(); ++it) entries.push_back({it.key(), &it.value(), at.Key(it.key())});
+        for (auto it = v.begin(); it != v.end(); ++it) entries.push_back({it.key(), &it.value(), at.At(it.value())});
         WriteFields(entries, list, "this entry");
     }
 
@@ -538,7 +588,7 @@ bool ReadWholeFile(const fs::path& path, std::string& out, std::string& problem)
 void Parse(SceneFile& file, const std::string& text) {
     std::string problem, path;
     if (ParseJson(text, JsonRules{kMaxJsonDepth, true}, file.doc, problem, &path)) return;
-    if (!path.empty()) Fail({&file, path}, problem);
+    if (!path.empty()) Fail({&file, nullptr, path}, problem);
     throw SceneError{file.display + ": " + problem};
 }
 
@@ -621,7 +671,7 @@ private:
     }
 
     void ReadFileObjects(const SceneFile& f, ObjectPlan* parent, Plans& out) {
-        Where top{&f, ""};
+        Where top{&f, &f.doc, {}};
         if (!f.doc.is_object()) Expected(top, "a scene {\"objects\": [...], \"include\": [...]}", f.doc);
         CheckKeys(f.doc, top, {"include", "objects"});
         if (f.doc.contains("objects")) {
@@ -723,7 +773,7 @@ private:
             if (r.is_number()) {
                 o.rotation = {0, 0, ReadFloat(r, rat)};
             } else {
-                auto n = ReadNumbers(r, rat, 3, 3, "Euler degrees [x, y, z] or one number (about z)");
+                auto n = ReadNumbers<3>(r, rat, 3, "Euler degrees [x, y, z] or one number (about z)");
                 o.rotation = {n[0], n[1], n[2]};
             }
         }
@@ -734,7 +784,7 @@ private:
                 float k = ReadFloat(s, sat);
                 o.scale = {k, k, k};
             } else {
-                auto n = ReadNumbers(s, sat, 2, 3, "a scale [x, y, z], [x, y] or one number");
+                auto n = ReadNumbers<3>(s, sat, 2, "a scale [x, y, z], [x, y] or one number");
                 o.scale = {n[0], n[1], n.size() == 3 ? n[2] : 1.0f};
             }
         }
@@ -792,7 +842,7 @@ private:
             Where fat = at.Key("fields");
             if (!fields.is_object()) Expected(fat, "an object of field values", fields);
             for (auto it = fields.begin(); it != fields.end(); ++it)
-                c.fields.push_back({it.key(), &it.value(), fat.Key(it.key())});
+                c.fields.push_back({it.key(), &it.value(), fat.At(it.value())});
         }
         return c;
     }
@@ -829,7 +879,7 @@ private:
             if (!f.needed) continue;
             auto given = std::find_if(c.fields.begin(), c.fields.end(), [&](const FieldEntry& e) { return e.name == f.name; });
             if (given != c.fields.end() && !given->value->is_null()) continue;
-            Log::Warning(c.at.file->display + ": " + c.at.path + ": " + c.type + " needs " + Quote(std::string(f.name)) +
+            Log::Warning(c.at.file->display + ": " + c.at.Path() + ": " + c.type + " needs " + Quote(std::string(f.name)) +
                          ", which is not set");
         }
     }

@@ -141,21 +141,21 @@ void SequenceScheduler::Kill(SequenceState& s) {
 
 void SequenceScheduler::Stop(Component* owner, const std::string& name) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        auto e = entries_[i];
+        SequenceState* e = entries_[i].get();
         if (e->owner == owner && !e->name.empty() && e->name == name) Kill(*e);
     }
 }
 
 void SequenceScheduler::StopAll(Component* owner) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        auto e = entries_[i];
+        SequenceState* e = entries_[i].get();
         if (e->owner == owner) Kill(*e);
     }
 }
 
 void SequenceScheduler::StopEverything() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        auto e = entries_[i];
+        SequenceState* e = entries_[i].get();
         e->running = false;
         Kill(*e);
     }
@@ -174,12 +174,14 @@ bool SequenceScheduler::Ready(const SequenceState& s, double now) const {
     return true;
 }
 
+// Entries are only added while sequences run and leave at the end of a tick (or all at once
+// when everything stops), so plain pointers to them stay good through a pass.
 void SequenceScheduler::Tick(double now, std::uint64_t frame) {
     frame_ = frame;
     // Sequences started during this tick have had their first step; they go on next frame.
     std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto e = entries_[i];
+        SequenceState* e = entries_[i].get();
         if (e->done || e->startFrame >= frame) continue;
         if (!Ready(*e, now)) continue;
         Resume(*e);
@@ -205,7 +207,7 @@ void SequenceScheduler::Tick(double now, std::uint64_t frame) {
 void SequenceScheduler::ReleaseWaiters(std::size_t before, const SequenceState& finished) {
     using Kind = Sequence::promise_type::Awaiter::Kind;
     for (std::size_t j = 0; j < before && j < entries_.size(); ++j) {
-        auto w = entries_[j];
+        SequenceState* w = entries_[j].get();
         if (w->done || w->wait != Kind::Other || w->other.get() != &finished || w->startFrame >= frame_) continue;
         Resume(*w);
         if (w->done) ReleaseWaiters(j, *w);

@@ -45,6 +45,7 @@ public:
     void EndFrame() override;
     void Draw() override;
     bool WantsPointer() const override;
+    bool ShowsOwn() const override { return inspectorVisible_; }
 
     void SetInspectorVisible(bool on) { inspectorVisible_ = on; }
     bool InspectorVisible() const { return inspectorVisible_; }
