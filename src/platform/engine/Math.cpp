@@ -95,18 +95,7 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
     return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});
 }
 
-Quat Quat::operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w,
-            w * o.w - x * o.x - y * o.y - z * o.z};
-}
 
-Vec3 Quat::operator*(Vec3 v) const {
-    Vec3 u{x, y, z};
-    Vec3 t = Vec3::Cross(u, v) * 2.0f;
-    return v + t * w + Vec3::Cross(u, t);
-}
 
 Quat Quat::Normalized() const {
     float l = std::sqrt(x * x + y * y + z * z + w * w);
@@ -138,23 +127,7 @@ Vec3 Quat::EulerAngles() const {
     return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
 }
 
-Affine Affine::TRS(Vec3 pos, Quat rot, Vec3 scale) {
-    Affine m;
-    m.cx = rot * Vec3{scale.x, 0, 0};
-    m.cy = rot * Vec3{0, scale.y, 0};
-    m.cz = rot * Vec3{0, 0, scale.z};
-    m.t = pos;
-    return m;
-}
 
-Affine Affine::operator*(const Affine& o) const {
-    Affine m;
-    m.cx = Vector(o.cx);
-    m.cy = Vector(o.cy);
-    m.cz = Vector(o.cz);
-    m.t = Point(o.t);
-    return m;
-}
 
 Affine Affine::Inverse() const {
     float det = Determinant();

@@ -97,6 +97,38 @@ struct Affine {
     float Determinant() const { return Vec3::Dot(cx, Vec3::Cross(cy, cz)); }
 };
 
+// Small and called for every object every frame: defined here so every caller can inline them.
+inline Quat Quat::operator*(Quat o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y,
+            w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w,
+            w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+inline Vec3 Quat::operator*(Vec3 v) const {
+    Vec3 u{x, y, z};
+    Vec3 t = Vec3::Cross(u, v) * 2.0f;
+    return v + t * w + Vec3::Cross(u, t);
+}
+
+inline Affine Affine::TRS(Vec3 pos, Quat rot, Vec3 scale) {
+    Affine m;
+    m.cx = rot * Vec3{scale.x, 0, 0};
+    m.cy = rot * Vec3{0, scale.y, 0};
+    m.cz = rot * Vec3{0, 0, scale.z};
+    m.t = pos;
+    return m;
+}
+
+inline Affine Affine::operator*(const Affine& o) const {
+    Affine m;
+    m.cx = Vector(o.cx);
+    m.cy = Vector(o.cy);
+    m.cz = Vector(o.cz);
+    m.t = Point(o.t);
+    return m;
+}
+
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
