@@ -485,6 +485,41 @@ TEST_F(SdlRendererTest, TexturesBeyondTheBudgetGoLeastRecentlyDrawnFirst) {
     EXPECT_TRUE(sprites.Has(other.fullPath, {50, 50}));
 }
 
+// A scene or screen left behind: its pictures go a few frames after the change, counted from
+// the frame that last drew them, whatever the order of drawing and ticking; the new one's
+// pictures, and those made ready for a screen still to come, stay.
+TEST_F(SdlRendererTest, PicturesLeftBehindByAChangeGoOnceTheNewOneIsDrawn) {
+    SpriteAsset left = Sprite("left.svg", kHalves, {1, 1});
+    SpriteAsset shown = Sprite("shown.svg", kHalves, {1, 1});
+    SpriteAsset coming = Sprite("coming.svg", kHalves, {1, 1});
+    SpriteTextures& sprites = renderer_->Sprites();
+    auto draw = [&](std::initializer_list<const SpriteAsset*> pictures) {
+        renderer_->BeginFrame(Color::White());
+        for (const SpriteAsset* s : pictures) renderer_->DrawSprite(*s, RectQuad(0, 0, 50, 50), Color::White());
+        renderer_->EndFrame();
+    };
+    for (bool tickFirst : {false, true}) {
+        SCOPED_TRACE(tickFirst ? "the frame ticks before it draws" : "the frame draws before it ticks");
+        sprites.Clear();
+        auto frame = [&](std::initializer_list<const SpriteAsset*> pictures) {
+            if (tickFirst) renderer_->Tick();
+            draw(pictures);
+            if (!tickFirst) renderer_->Tick();
+        };
+        frame({&left, &shown});
+        renderer_->SceneChanged();
+        sprites.Prepare({{coming.path, coming.fullPath, coming.size, {50, 50}}}, renderer_->Height());
+        sprites.Finish();
+        frame({&shown});
+        EXPECT_TRUE(sprites.Has(left.fullPath, {50, 50})) << "went on the first frame of the new screen";
+        for (int i = 0; i < 40; ++i) frame({&shown});
+        EXPECT_FALSE(sprites.Has(left.fullPath, {50, 50})) << "the picture only the screen left behind drew stayed";
+        EXPECT_TRUE(sprites.Has(shown.fullPath, {50, 50}));
+        EXPECT_TRUE(sprites.Has(coming.fullPath, {50, 50})) << "a picture made ready and not shown yet went";
+        EXPECT_EQ(sprites.TextureBytes(), 2u * 50 * 50 * 4);
+    }
+}
+
 TEST_F(SdlRendererTest, NotWaitingDrawsAnotherRasterWhileTheRightOneIsMade) {
     engine::WorkerPool pool(1);
     std::promise<void> release;

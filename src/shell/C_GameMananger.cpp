@@ -158,6 +158,7 @@ engine::Sequence C_GameMananger::IELoadLevel() {
     // finger still holds it never ends its own looping rub.
     C_SaundMananger::f_SaundLongDone();
     OnLevels();
+    engine().ScreenSwitched();
     // A room celebration started by the build owns the cover until it ends.
     co_await engine::WaitUntil{[] { return C_DoneRoom::m_doneWorkRoom; }};
     if (e_level != E_Level::start && e_level != E_Level::hauseStart) QPlugins::Common::QManager::InterstitialShow();
