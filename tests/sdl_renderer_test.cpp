@@ -512,7 +512,9 @@ TEST_F(SdlRendererTest, PicturesLeftBehindByAChangeGoOnceTheNewOneIsDrawn) {
         sprites.Finish();
         frame({&shown});
         EXPECT_TRUE(sprites.Has(left.fullPath, {50, 50})) << "went on the first frame of the new screen";
+        std::uint64_t released = sprites.ReleasedBytes();
         for (int i = 0; i < 40; ++i) frame({&shown});
+        EXPECT_EQ(sprites.ReleasedBytes() - released, 50u * 50 * 4) << "what was let go is not counted as released";
         EXPECT_FALSE(sprites.Has(left.fullPath, {50, 50})) << "the picture only the screen left behind drew stayed";
         EXPECT_TRUE(sprites.Has(shown.fullPath, {50, 50}));
         EXPECT_TRUE(sprites.Has(coming.fullPath, {50, 50})) << "a picture made ready and not shown yet went";

@@ -51,6 +51,7 @@ constexpr float kFirstFrameTime = 1.0f / 60.0f;
 constexpr double kTimeSlack = 1e-6;  // fixed steps add up to a hair under the target
 constexpr const char* kBoldFont = "fonts/DejaVuSans-Bold.ttf";
 constexpr double kHeadlessAdSeconds = 5;  // a full-screen ad headless closes itself after this
+constexpr std::uint64_t kTrimAfterBytes = 8u << 20;  // textures let go before the heap's free pages are given back
 
 // The Java bridge to the maker's native libraries: SDL's Java VM, with SDL's activity. Other
 // hosts have no Java VM, and the plugin uses its logging backend there.
@@ -359,6 +360,19 @@ void App::ReportPlays() {
     std::fflush(stdout);
 }
 
+// Textures below the mmap threshold live in the heap, and the holes they leave when they go
+// stay resident: glibc gives back only the heap's top by itself. After megabytes of them have
+// gone, the free pages inside the heap are handed back too, on a worker: walking the heap
+// takes milliseconds.
+void App::GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    std::uint64_t released = renderer_->Sprites().ReleasedBytes();
+    if (released - releasedAtTrim_ < kTrimAfterBytes || (trim_.Valid() && !trim_.Ready())) return;
+    releasedAtTrim_ = released;
+    trim_ = engine::WorkerPool::Shared().Run([] { return malloc_trim(0); });
+#endif
+}
+
 void App::QueueInput(std::uint64_t frame) {
     if (replay_) pending_ = replay_->Take(frame);
     if (monkey_ && !monkey_->Done()) monkey_->BeforeFrame(pending_);
@@ -418,6 +432,7 @@ bool App::Frame() {
     if (!o_.headless) Render();
     if (frames_ == 1) LogStartTime();
     PrepareOtherScenes();
+    GiveBackFreedMemory();
     ReportPlays();
     TakeScreenshotsDue();
     if (Over()) return false;
