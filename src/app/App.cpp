@@ -280,14 +280,14 @@ void App::PrepareSprites() {
 
 bool App::Draws() const { return !o_.headless || !o_.screenshot.empty() || o_.screenshotEvery > 0; }
 
-// Once a scene is up, the others of the build are made ready behind it: the loading screen
-// lasts seconds, and the game scene's pictures and sounds are all there when it opens.
-void App::PrepareOtherScenes() {
+// Once a scene is up, the next one of the build is made ready behind it: the loading screen
+// lasts seconds, and the game scene's pictures and sounds are all there when it opens. A screen
+// that leads back to an earlier scene makes that one ready itself while it is shown.
+void App::PrepareNextScene() {
     engine::SceneManager& scenes = engine_->Scenes();
     if (scenes.LoadCount() == preparedAfterLoad_ || !Draws()) return;
     preparedAfterLoad_ = scenes.LoadCount();
-    for (const BuildScene& s : kBuildScenes)
-        if (s.index != scenes.ActiveScene() && scenes.Has(s.index)) scenes.Prepare(s.index);
+    if (scenes.Has(scenes.ActiveScene() + 1)) scenes.Prepare(scenes.ActiveScene() + 1);
 }
 
 int App::LoadFirstScene() {
@@ -431,7 +431,7 @@ bool App::Frame() {
     // still draws: a full-screen ad is up over the scene.
     if (!o_.headless) Render();
     if (frames_ == 1) LogStartTime();
-    PrepareOtherScenes();
+    PrepareNextScene();
     GiveBackFreedMemory();
     ReportPlays();
     TakeScreenshotsDue();

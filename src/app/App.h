@@ -75,7 +75,7 @@ private:
     void StartPluginPanel();
     void PrepareSprites();
     bool Draws() const;
-    void PrepareOtherScenes();
+    void PrepareNextScene();
     void FinishAutoplay();
     void StartAutoplay();
     void ReportPlays();

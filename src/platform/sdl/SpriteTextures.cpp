@@ -108,10 +108,11 @@ void SpriteTextures::SceneChanged() {
 }
 
 // Pictures the scene or screen shown now has not drawn, and that wait for no screen to come.
+// Those made ready before the screen just left was shown were for that one.
 void SpriteTextures::ReleaseLeftBehind() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         const Entry& e = it->second;
-        bool waiting = e.keep && frame_ - e.drawnAt < kKeepFrames;
+        bool waiting = e.keep && frame_ - e.drawnAt < kKeepFrames && e.preparedIn + 1 >= scene_;
         auto next = std::next(it);
         if (e.texture && !waiting && e.scene != scene_) Release(it);
         it = next;
@@ -244,9 +245,11 @@ void SpriteTextures::Prepare(const std::vector<engine::SpriteWant>& wants, int s
             Entry& e = Start(key, w.path);
             e.keep = true;
             e.drawnAt = frame_;
+            e.preparedIn = scene_;
         } else {
             it->second.drawnAt = std::max(it->second.drawnAt, frame_);  // about to be shown: keep it
             it->second.keep = true;
+            it->second.preparedIn = scene_;
         }
     }
 }

@@ -67,7 +67,8 @@ public:
     void Sweep(std::uint64_t frames);
     // The scene or screen shown has been replaced. What only the one before drew counts as
     // drawn long ago when the budget is full, and goes once the new one has been drawn for a
-    // few frames, unless it was made ready for a screen still to come.
+    // few frames, unless it was made ready while the one before was shown or since: what was
+    // made ready for the one before and never drawn goes too.
     void SceneChanged();
 
     // The raster size of a picture of `worldSize` units drawn `onScreen` pixels large.
@@ -88,6 +89,7 @@ private:
         engine::Job<SDL_Surface*> raster;
         std::uint64_t drawnAt = 0;  // or prepared at
         std::uint64_t scene = 0;    // the scene or screen it was last drawn in
+        std::uint64_t preparedIn = 0;  // the scene or screen shown when it was last made ready
         std::size_t bytes = 0;
         bool keep = false;  // prepared for a scene: kept until it has been drawn once
     };
