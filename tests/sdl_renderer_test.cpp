@@ -537,6 +537,32 @@ TEST_F(SdlRendererTest, PicturesLeftBehindByAChangeGoOnceTheNewOneIsDrawn) {
     }
 }
 
+// Neither a full budget nor a change lets go of the raster a picture is drawn from while its
+// raster at the new size is still being made: a window would wait for that one instead.
+TEST_F(SdlRendererTest, APictureBeingMadeAtAnotherSizeKeepsTheRasterItIsDrawnFrom) {
+    engine::WorkerPool pool(1);
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    sdlback::SpriteTextures sprites(renderer_->Handle(), pool);
+    sprites.SetWaitForExact(false);
+    sprites.SetBudget(0);
+    ASSERT_NE(sprites.Get(halves_, {50, 50}, 100), nullptr);
+    pool.Run([gate] { gate.wait(); return 0; });  // the only worker is busy until the test lets it go
+    sprites.SceneChanged();
+    sprites.Prepare({{halves_.path, halves_.fullPath, halves_.size, {100, 100}}}, 100);
+    for (int i = 0; i < 40; ++i) {
+        sprites.Tick();
+        sprites.Upload(0);
+    }
+    EXPECT_TRUE(sprites.Has(halves_.fullPath, {50, 50})) << "the only raster to draw the picture from went";
+    release.set_value();
+    sprites.Finish();
+    sprites.Tick();
+    sprites.Upload(0);
+    EXPECT_FALSE(sprites.Has(halves_.fullPath, {50, 50})) << "the gone screen's raster stayed beyond the budget";
+    EXPECT_TRUE(sprites.Has(halves_.fullPath, {100, 100}));
+}
+
 TEST_F(SdlRendererTest, NotWaitingDrawsAnotherRasterWhileTheRightOneIsMade) {
     engine::WorkerPool pool(1);
     std::promise<void> release;

@@ -82,11 +82,21 @@ void SpriteTextures::Release(std::map<Key, Entry>::iterator it) {
     entries_.erase(it);
 }
 
+// Pictures with a raster on its way: another raster of one is what it is drawn from meanwhile.
+std::set<std::string> SpriteTextures::BeingMade() const {
+    std::set<std::string> files;
+    for (const auto& [key, e] : entries_)
+        if (!e.texture && e.raster.Valid()) files.insert(std::get<0>(key));
+    return files;
+}
+
 void SpriteTextures::KeepWithinBudget() {
     if (bytes_ <= budget_) return;
+    std::set<std::string> beingMade = BeingMade();
     std::vector<std::map<Key, Entry>::iterator> old;
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         const Entry& e = it->second;
+        if (beingMade.count(std::get<0>(it->first))) continue;
         // What was made ready for a screen not shown yet stays until it has been shown, or for
         // a minute at most.
         bool waiting = e.keep && frame_ - e.drawnAt < kKeepFrames;
@@ -110,11 +120,12 @@ void SpriteTextures::SceneChanged() {
 // Pictures the scene or screen shown now has not drawn, and that wait for no screen to come.
 // Those made ready before the screen just left was shown were for that one.
 void SpriteTextures::ReleaseLeftBehind() {
+    std::set<std::string> beingMade = BeingMade();
     for (auto it = entries_.begin(); it != entries_.end();) {
         const Entry& e = it->second;
         bool waiting = e.keep && frame_ - e.drawnAt < kKeepFrames && e.preparedIn + 1 >= scene_;
         auto next = std::next(it);
-        if (e.texture && !waiting && e.scene != scene_) Release(it);
+        if (e.texture && !waiting && e.scene != scene_ && !beingMade.count(std::get<0>(it->first))) Release(it);
         it = next;
     }
 }

@@ -46,7 +46,8 @@ public:
 
     void SetWaitForExact(bool wait) { waitForExact_ = wait; }
     // Textures beyond this many bytes are let go, those drawn longest ago first; what was drawn
-    // in the last few seconds, or prepared and not shown yet, stays.
+    // in the last few seconds, or prepared and not shown yet, stays, and so does a picture
+    // whose raster at another size is still being made.
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
     void SetPrepares(bool on) { prepares_ = on; }  // off: Prepare does nothing (a run that never draws)
 
@@ -101,6 +102,7 @@ private:
     void Release(std::map<std::tuple<std::string, int, int>, Entry>::iterator it);
     void KeepWithinBudget();
     void ReleaseLeftBehind();
+    std::set<std::string> BeingMade() const;
     void Drawn(Entry& e) {
         e.drawnAt = frame_;
         e.scene = scene_;
