@@ -571,6 +571,84 @@ TEST_F(SdlRendererTest, TexturesBeyondTheBudgetGoLeastRecentlyDrawnFirst) {
     EXPECT_TRUE(sprites.Has(other.fullPath, {50, 50}));
 }
 
+// A scene or screen left behind: its pictures go a few frames after the change, counted from
+// the frame that last drew them, whatever the order of drawing and ticking. The new one's
+// pictures stay, and so do those made ready for it or for a screen still to come; what was
+// made ready for a screen that has been shown and left, and never drawn, goes at the change
+// after.
+TEST_F(SdlRendererTest, PicturesLeftBehindByAChangeGoOnceTheNewOneIsDrawn) {
+    SpriteAsset left = Sprite("left.svg", kHalves, {1, 1});
+    SpriteAsset shown = Sprite("shown.svg", kHalves, {1, 1});
+    SpriteAsset early = Sprite("early.svg", kHalves, {1, 1});
+    SpriteAsset coming = Sprite("coming.svg", kHalves, {1, 1});
+    SpriteTextures& sprites = renderer_->Sprites();
+    auto draw = [&](std::initializer_list<const SpriteAsset*> pictures) {
+        renderer_->BeginFrame(Color::White());
+        for (const SpriteAsset* s : pictures) renderer_->DrawSprite(*s, RectQuad(0, 0, 50, 50), Color::White());
+        renderer_->EndFrame();
+    };
+    auto prepare = [&](const SpriteAsset& s) {
+        sprites.Prepare({{s.path, s.fullPath, s.size, {50, 50}}}, renderer_->Height());
+        sprites.Finish();
+    };
+    constexpr std::size_t kOne = 50 * 50 * 4;
+    for (bool tickFirst : {false, true}) {
+        SCOPED_TRACE(tickFirst ? "the frame ticks before it draws" : "the frame draws before it ticks");
+        sprites.Clear();
+        auto frame = [&](std::initializer_list<const SpriteAsset*> pictures) {
+            if (tickFirst) renderer_->Tick();
+            draw(pictures);
+            if (!tickFirst) renderer_->Tick();
+        };
+        frame({&left, &shown});
+        prepare(early);  // for the screen about to be shown, which never draws it
+        renderer_->SceneChanged();
+        prepare(coming);  // for a screen after that
+        frame({&shown});
+        EXPECT_TRUE(sprites.Has(left.fullPath, {50, 50})) << "went on the first frame of the new screen";
+        std::uint64_t released = sprites.ReleasedBytes();
+        for (int i = 0; i < 40; ++i) frame({&shown});
+        EXPECT_FALSE(sprites.Has(left.fullPath, {50, 50})) << "the picture only the screen left behind drew stayed";
+        EXPECT_EQ(sprites.ReleasedBytes() - released, kOne) << "what was let go is not counted as released";
+        EXPECT_TRUE(sprites.Has(shown.fullPath, {50, 50}));
+        EXPECT_TRUE(sprites.Has(early.fullPath, {50, 50})) << "a picture made ready for the screen shown went";
+        EXPECT_TRUE(sprites.Has(coming.fullPath, {50, 50})) << "a picture made ready and not shown yet went";
+        EXPECT_EQ(sprites.TextureBytes(), 3 * kOne);
+
+        renderer_->SceneChanged();
+        for (int i = 0; i < 40; ++i) frame({&shown});
+        EXPECT_FALSE(sprites.Has(early.fullPath, {50, 50})) << "made ready for a screen shown and left, it stayed";
+        EXPECT_TRUE(sprites.Has(coming.fullPath, {50, 50})) << "made ready while the screen just left was up, it went";
+        EXPECT_TRUE(sprites.Has(shown.fullPath, {50, 50}));
+    }
+}
+
+// Neither a full budget nor a change lets go of the raster a picture is drawn from while its
+// raster at the new size is still being made: a window would wait for that one instead.
+TEST_F(SdlRendererTest, APictureBeingMadeAtAnotherSizeKeepsTheRasterItIsDrawnFrom) {
+    engine::WorkerPool pool(1);
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    sdlback::SpriteTextures sprites(renderer_->Handle(), pool);
+    sprites.SetWaitForExact(false);
+    sprites.SetBudget(0);
+    ASSERT_NE(sprites.Get(halves_, {50, 50}, 100), nullptr);
+    pool.Run([gate] { gate.wait(); return 0; });  // the only worker is busy until the test lets it go
+    sprites.SceneChanged();
+    sprites.Prepare({{halves_.path, halves_.fullPath, halves_.size, {100, 100}}}, 100);
+    for (int i = 0; i < 40; ++i) {
+        sprites.Tick();
+        sprites.Upload(0);
+    }
+    EXPECT_TRUE(sprites.Has(halves_.fullPath, {50, 50})) << "the only raster to draw the picture from went";
+    release.set_value();
+    sprites.Finish();
+    sprites.Tick();
+    sprites.Upload(0);
+    EXPECT_FALSE(sprites.Has(halves_.fullPath, {50, 50})) << "the gone screen's raster stayed beyond the budget";
+    EXPECT_TRUE(sprites.Has(halves_.fullPath, {100, 100}));
+}
+
 TEST_F(SdlRendererTest, NotWaitingDrawsAnotherRasterWhileTheRightOneIsMade) {
     engine::WorkerPool pool(1);
     std::promise<void> release;

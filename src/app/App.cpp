@@ -51,7 +51,8 @@ constexpr float kFirstFrameTime = 1.0f / 60.0f;
 constexpr double kTimeSlack = 1e-6;  // fixed steps add up to a hair under the target
 constexpr const char* kBoldFont = "fonts/DejaVuSans-Bold.ttf";
 constexpr double kHeadlessAdSeconds = 5;  // a full-screen ad headless closes itself after this
-constexpr std::uint64_t kFramesBeforePreparing = 2;  // frames a scene shows before the others are read
+constexpr std::uint64_t kFramesBeforePreparing = 2;  // frames a scene shows before the next is read
+constexpr std::uint64_t kTrimAfterBytes = 8u << 20;  // textures let go before the heap's free pages are given back
 
 // The Java bridge to the maker's native libraries: SDL's Java VM, with SDL's activity. Other
 // hosts have no Java VM, and the plugin uses its logging backend there.
@@ -283,11 +284,12 @@ void App::PrepareSprites() {
 
 bool App::Draws() const { return !o_.headless || !o_.screenshot.empty() || o_.screenshotEvery > 0; }
 
-// Once a scene is up, the others of the build are made ready behind it: the loading screen
-// lasts seconds, and the game scene's pictures and sounds are all there when it opens. Its
-// first frames come first: reading the whole game takes a core for tens of milliseconds, and
-// on two cores the first frame would share one with it.
-void App::PrepareOtherScenes() {
+// Once a scene is up, the next one of the build is made ready behind it: the loading screen
+// lasts seconds, and the game scene's pictures and sounds are all there when it opens. A screen
+// that leads back to an earlier scene makes that one ready itself while it is shown. The new
+// scene's first frames come first: reading a scene takes a core for tens of milliseconds, and on
+// two cores the first frame would share one with it.
+void App::PrepareNextScene() {
     engine::SceneManager& scenes = engine_->Scenes();
     if (scenes.LoadCount() == preparedAfterLoad_ || !Draws()) return;
     if (scenes.LoadCount() != loadSeen_) {
@@ -296,8 +298,7 @@ void App::PrepareOtherScenes() {
     }
     if (frames_ - loadSeenAt_ < kFramesBeforePreparing) return;
     preparedAfterLoad_ = scenes.LoadCount();
-    for (const BuildScene& s : kBuildScenes)
-        if (s.index != scenes.ActiveScene() && scenes.Has(s.index)) scenes.Prepare(s.index);
+    if (scenes.Has(scenes.ActiveScene() + 1)) scenes.Prepare(scenes.ActiveScene() + 1);
 }
 
 int App::LoadFirstScene() {
@@ -370,6 +371,19 @@ void App::ReportPlays() {
     std::fflush(stdout);
 }
 
+// Textures below the mmap threshold live in the heap, and the holes they leave when they go
+// stay resident: glibc gives back only the heap's top by itself. After megabytes of them have
+// gone, the free pages inside the heap are handed back too, on a worker: walking the heap
+// takes milliseconds.
+void App::GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    std::uint64_t released = renderer_->Sprites().ReleasedBytes();
+    if (released - releasedAtTrim_ < kTrimAfterBytes || (trim_.Valid() && !trim_.Ready())) return;
+    releasedAtTrim_ = released;
+    trim_ = engine::WorkerPool::Shared().Run([] { return malloc_trim(0); });
+#endif
+}
+
 void App::QueueInput(std::uint64_t frame) {
     if (replay_) pending_ = replay_->Take(frame);
     if (monkey_ && !monkey_->Done()) monkey_->BeforeFrame(pending_);
@@ -430,7 +444,8 @@ bool App::Frame() {
     // still draws: a full-screen ad is up over the scene.
     if (!o_.headless) Render();
     if (frames_ == 1) LogStartTime();
-    PrepareOtherScenes();
+    PrepareNextScene();
+    GiveBackFreedMemory();
     ReportPlays();
     TakeScreenshotsDue();
     if (Over()) return false;

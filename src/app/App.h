@@ -15,6 +15,7 @@
 #include "app/InputRecorder.h"
 #include "app/InputReplay.h"
 #include "app/Options.h"
+#include "platform/engine/WorkerPool.h"
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/SdlRuntime.h"
 
@@ -74,10 +75,11 @@ private:
     void StartPluginPanel();
     void PrepareSprites();
     bool Draws() const;
-    void PrepareOtherScenes();
+    void PrepareNextScene();
     void FinishAutoplay();
     void StartAutoplay();
     void ReportPlays();
+    void GiveBackFreedMemory();
 
     void QueueInput(std::uint64_t frame);
     bool FixedSteps() const;  // frame times from --dt or a recording, not the clock
@@ -115,6 +117,8 @@ private:
     std::uint64_t seed_ = 0;
     std::uint64_t frames_ = 0;   // frames run
     std::uint64_t drawnAt_ = 0;  // the frame last drawn, 0 for none
+    std::uint64_t releasedAtTrim_ = 0;  // the textures' released bytes when memory was last given back
+    engine::Job<int> trim_;
     double nextShot_ = 0;
     int shotIndex_ = 0;
     std::uint64_t counterStart_ = 0, counterLast_ = 0, paceMark_ = 0;

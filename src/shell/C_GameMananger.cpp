@@ -53,6 +53,7 @@ constexpr std::array<LevelSlot, 20> kLevels = {
 #undef TIDY_LEVEL_SLOT
 
 constexpr int kWinsToFinish = 20;
+constexpr int kLoadingScene = 0;  // the build scene the house leads back to
 
 bool IsLevel(E_Level level) { return level >= E_Level::dishes && level <= E_Level::tableLoft; }
 
@@ -158,6 +159,7 @@ engine::Sequence C_GameMananger::IELoadLevel() {
     // finger still holds it never ends its own looping rub.
     C_SaundMananger::f_SaundLongDone();
     OnLevels();
+    engine().ScreenSwitched();
     // A room celebration started by the build owns the cover until it ends.
     co_await engine::WaitUntil{[] { return C_DoneRoom::m_doneWorkRoom; }};
     if (e_level != E_Level::start && e_level != E_Level::hauseStart) QPlugins::Common::QManager::InterstitialShow();
@@ -177,6 +179,8 @@ void C_GameMananger::PrepareScreen() {
     }
     engine().PrepareToShow(mh_hauseLevel);
     if (e_level != E_Level::start && e_level != E_Level::hauseDone) engine().PrepareToShow(mh_buttonHause);
+    // The house's return button and the end of the finale open the loading scene.
+    if (e_level != E_Level::start) engine().Scenes().Prepare(kLoadingScene);
 }
 
 void C_GameMananger::OffLevels() {

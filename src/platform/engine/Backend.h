@@ -45,7 +45,8 @@ public:
     // Makes these pictures ready in the background, so a scene that shows them later binds
     // ready textures. Never waits.
     virtual void Prepare(const std::vector<SpriteWant>& wants) { (void)wants; }
-    // Another scene has replaced the one shown: what only that one drew was not drawn lately.
+    // Another scene, or another screen of the scene, has replaced the one shown: what only that
+    // one drew was not drawn lately.
     virtual void SceneChanged() {}
 };
 

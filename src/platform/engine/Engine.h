@@ -103,6 +103,11 @@ public:
     // ones too, and those in components' sprite fields), for a screen about to be switched on.
     // Changes nothing the game sees.
     void PrepareToShow(GameObject* root);
+    // One screen of the scene has been switched off and another on: the pictures only the one
+    // before drew need not stay ready. Changes nothing the game sees.
+    void ScreenSwitched() {
+        if (renderer_) renderer_->SceneChanged();
+    }
 
     // Backends.
     void SetRenderer(IRenderer* r) { renderer_ = r; }

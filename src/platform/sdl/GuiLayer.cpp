@@ -111,6 +111,8 @@ void GuiLayer::LoadFonts() {
     SDL_SetTextureBlendMode(fontTexture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(fontTexture_, SDL_ScaleModeLinear);
     atlas.SetTexID(static_cast<ImTextureID>(fontTexture_));
+    // The texture has the pixels now; the atlas keeps only where each glyph sits.
+    atlas.ClearTexData();
 }
 
 void GuiLayer::ProcessEvent(const SDL_Event& e) {

@@ -20,6 +20,9 @@ constexpr int kMaxSide = 4096;
 constexpr std::uint64_t kSweepFrames = 120;
 constexpr std::uint64_t kKeepFrames = 3600;
 constexpr std::uint64_t kRecentFrames = 180;
+// After a change of scene or screen, the frames the new one is drawn before what it did not
+// draw goes.
+constexpr std::uint64_t kSettleFrames = 30;
 
 // The quarter octave at or below `scale`, within the levels kept.
 float Level(float scale) {
@@ -66,26 +69,55 @@ void SpriteTextures::Clear() {
 void SpriteTextures::Release(std::map<Key, Entry>::iterator it) {
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     bytes_ -= it->second.bytes;
+    released_ += it->second.bytes;
     entries_.erase(it);
+}
+
+// Pictures with a raster on its way: another raster of one is what it is drawn from meanwhile.
+std::set<std::string> SpriteTextures::BeingMade() const {
+    std::set<std::string> files;
+    for (const auto& [key, e] : entries_)
+        if (!e.texture && e.raster.Valid()) files.insert(std::get<0>(key));
+    return files;
 }
 
 void SpriteTextures::KeepWithinBudget() {
     if (bytes_ <= budget_) return;
+    std::set<std::string> beingMade = BeingMade();
     std::vector<std::map<Key, Entry>::iterator> old;
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         const Entry& e = it->second;
+        if (beingMade.count(std::get<0>(it->first))) continue;
         // What was made ready for a screen not shown yet stays until it has been shown, or for
         // a minute at most.
         bool waiting = e.keep && frame_ - e.drawnAt < kKeepFrames;
         // Nor does anything the scene shown drew in the last seconds: a picture that comes and
         // goes (an animation's frames) must not be made again and again.
-        bool recent = frame_ - e.drawnAt <= kRecentFrames && e.drawnAt >= sceneFrame_;
+        bool recent = frame_ - e.drawnAt <= kRecentFrames && e.scene == scene_;
         if (e.texture && !waiting && !recent) old.push_back(it);
     }
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.drawnAt < b->second.drawnAt; });
     for (auto it : old) {
         if (bytes_ <= budget_) break;
         Release(it);
+    }
+}
+
+void SpriteTextures::SceneChanged() {
+    ++scene_;
+    releaseAt_ = frame_ + kSettleFrames;
+}
+
+// Pictures the scene or screen shown now has not drawn, and that wait for no screen to come.
+// Those made ready before the screen just left was shown were for that one.
+void SpriteTextures::ReleaseLeftBehind() {
+    std::set<std::string> beingMade = BeingMade();
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& e = it->second;
+        bool waiting = e.keep && frame_ - e.drawnAt < kKeepFrames && e.preparedIn + 1 >= scene_;
+        auto next = std::next(it);
+        if (e.texture && !waiting && e.scene != scene_ && !beingMade.count(std::get<0>(it->first))) Release(it);
+        it = next;
     }
 }
 
@@ -185,7 +217,7 @@ SDL_Texture* SpriteTextures::Get(const engine::SpriteAsset& sprite, engine::Vec2
     if (failed_.count(file)) return nullptr;
     if (IsBitmap(file)) {
         SDL_Texture* t = LoadBitmap(sprite);
-        if (t) entries_[{file, 0, 0}].drawnAt = frame_;
+        if (t) Drawn(entries_[{file, 0, 0}]);
         return t;
     }
     RasterSize size = RasterSizeFor(sprite.size, onScreen, screenHeight);
@@ -193,11 +225,11 @@ SDL_Texture* SpriteTextures::Get(const engine::SpriteAsset& sprite, engine::Vec2
     auto it = entries_.find(key);
     if (it == entries_.end())
         if (Entry* larger = Larger(file, size)) {
-            larger->drawnAt = frame_;
+            Drawn(*larger);
             return larger->texture;
         }
     Entry& e = it != entries_.end() ? it->second : Start(key, sprite.path);
-    e.drawnAt = frame_;
+    Drawn(e);
     e.keep = false;
     if (e.texture) return e.texture;
     if (!waitForExact_ && !e.raster.Ready())
@@ -223,9 +255,11 @@ void SpriteTextures::Prepare(const std::vector<engine::SpriteWant>& wants, int s
             Entry& e = Start(key, w.path);
             e.keep = true;
             e.drawnAt = frame_;
+            e.preparedIn = scene_;
         } else {
             it->second.drawnAt = std::max(it->second.drawnAt, frame_);  // about to be shown: keep it
             it->second.keep = true;
+            it->second.preparedIn = scene_;
         }
     }
 }
@@ -252,7 +286,12 @@ void SpriteTextures::Finish() {
 }
 
 void SpriteTextures::Tick() {
-    if (++frame_ % kSweepFrames == 0) Sweep(kSweepFrames);
+    ++frame_;
+    if (releaseAt_ != 0 && frame_ >= releaseAt_) {
+        releaseAt_ = 0;
+        ReleaseLeftBehind();
+    }
+    if (frame_ % kSweepFrames == 0) Sweep(kSweepFrames);
 }
 
 void SpriteTextures::Sweep(std::uint64_t frames) {

@@ -43,7 +43,8 @@ public:
 
     void SetWaitForExact(bool wait) { waitForExact_ = wait; }
     // Textures beyond this many bytes are let go, those drawn longest ago first; what was drawn
-    // in the last few seconds, or prepared and not shown yet, stays.
+    // in the last few seconds, or prepared and not shown yet, stays, and so does a picture
+    // whose raster at another size is still being made.
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
     void SetPrepares(bool on) { prepares_ = on; }  // off: Prepare does nothing (a run that never draws)
     // Finished rasters are kept in this folder for the next start (empty: none are kept).
@@ -64,9 +65,11 @@ public:
     // at another size since.
     void Tick();
     void Sweep(std::uint64_t frames);
-    // Textures drawn before this count as drawn long ago when the budget is full: the scene
-    // that drew them is gone.
-    void SceneChanged() { sceneFrame_ = frame_; }
+    // The scene or screen shown has been replaced. What only the one before drew counts as
+    // drawn long ago when the budget is full, and goes once the new one has been drawn for a
+    // few frames, unless it was made ready while the one before was shown or since: what was
+    // made ready for the one before and never drawn goes too.
+    void SceneChanged();
 
     // The raster size of a picture of `worldSize` units drawn `onScreen` pixels large.
     static RasterSize RasterSizeFor(engine::Vec2 worldSize, engine::Vec2 onScreen, int screenHeight);
@@ -74,6 +77,7 @@ public:
     std::size_t Count() const;    // textures
     std::size_t Pending() const;  // rasters not yet textures
     std::size_t TextureBytes() const { return bytes_; }
+    std::uint64_t ReleasedBytes() const { return released_; }  // of all textures let go so far
     bool Has(const std::string& file, RasterSize size) const;
     void Clear();  // after the renderer's textures are lost
 
@@ -84,6 +88,8 @@ private:
         SDL_Texture* texture = nullptr;
         RasterJob raster;
         std::uint64_t drawnAt = 0;  // or prepared at
+        std::uint64_t scene = 0;    // the scene or screen it was last drawn in
+        std::uint64_t preparedIn = 0;  // the scene or screen shown when it was last made ready
         std::size_t bytes = 0;
         bool keep = false;  // prepared for a scene: kept until it has been drawn once
     };
@@ -94,6 +100,12 @@ private:
     SDL_Texture* LoadBitmap(const engine::SpriteAsset& sprite);
     void Release(std::map<std::tuple<std::string, int, int>, Entry>::iterator it);
     void KeepWithinBudget();
+    void ReleaseLeftBehind();
+    std::set<std::string> BeingMade() const;
+    void Drawn(Entry& e) {
+        e.drawnAt = frame_;
+        e.scene = scene_;
+    }
 
     SDL_Renderer* renderer_;
     engine::WorkerPool& pool_;
@@ -101,8 +113,10 @@ private:
     std::map<Key, Entry> entries_;
     std::set<std::string> failed_;
     std::uint64_t frame_ = 1;
-    std::uint64_t sceneFrame_ = 0;
+    std::uint64_t scene_ = 1;
+    std::uint64_t releaseAt_ = 0;  // the frame the pictures left behind by a change go; 0: none
     std::size_t bytes_ = 0;
+    std::uint64_t released_ = 0;
     std::size_t budget_ = SIZE_MAX;
     bool waitForExact_ = true;
     bool prepares_ = true;
