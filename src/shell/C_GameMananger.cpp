@@ -179,8 +179,10 @@ void C_GameMananger::PrepareScreen() {
     }
     engine().PrepareToShow(mh_hauseLevel);
     if (e_level != E_Level::start && e_level != E_Level::hauseDone) engine().PrepareToShow(mh_buttonHause);
-    // The house's return button and the end of the finale open the loading scene.
-    if (e_level != E_Level::start) engine().Scenes().Prepare(kLoadingScene);
+    // The house's return button and the end of the finale open the loading scene. Not from the
+    // intro: the house's own pictures are made then, and the loading backdrop, the largest
+    // picture of all, would hold the workers while the tiles wait for them.
+    if (e_level != E_Level::start && e_level != E_Level::hauseStart) engine().Scenes().Prepare(kLoadingScene);
 }
 
 void C_GameMananger::OffLevels() {
