@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,6 +11,7 @@
 #include "platform/engine/WorkerPool.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlRuntime.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -25,14 +25,10 @@ protected:
         ASSERT_TRUE(runtime_->Start(false, error)) << error;
     }
     static void TearDownTestSuite() { delete runtime_; }
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tidy_sdl_png_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
 
     static inline sdlback::SdlRuntime* runtime_ = nullptr;
-    fs::path dir_;
+    testing_support::TempDir tmp_{"tidy-sdl-png"};
+    fs::path dir_ = tmp_.path;
 };
 
 // Every channel of every pixel differs from its neighbours', alpha included, so a swapped

@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +21,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/SvgRaster.h"
+#include "support/TempDir.h"
 
 using sdlback::RasterJob;
 using sdlback::RasterSize;
@@ -99,11 +99,6 @@ protected:
         ASSERT_TRUE(runtime_->Start(false, error)) << error;
     }
     static void TearDownTestSuite() { delete runtime_; }
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tidy_svg_raster_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
 
     fs::path Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name, std::ios::binary) << text;
@@ -132,7 +127,8 @@ protected:
     static inline sdlback::SdlRuntime* runtime_ = nullptr;
     engine::WorkerPool pool_{3};
     std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
-    fs::path dir_;
+    testing_support::TempDir tmp_{"tidy-svg-raster"};
+    fs::path dir_ = tmp_.path;
 };
 
 // Gradients that follow the viewport, lengths in %, a stroke across a band's edge.
